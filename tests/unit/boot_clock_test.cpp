@@ -14,13 +14,16 @@ std::uint32_t bootClockMilliseconds() {
 }
 
 // The reading is cheaper than the boot clock, but must still tell the same time: never ahead
-// of it, and behind it by no more than the coarse clock's resolution. Enough readings to pass
-// several re-measurements of the gap between the clocks.
+// of it, and behind it by no more than a few of the coarse clock's steps. The coarse clock
+// advances on the kernel's tick, and a tickless kernel lets it fall two or more steps behind
+// (8 ms seen on a 4 ms clock), so the bound allows for that, still far below any mistake of
+// unit or source. Enough readings to pass several re-measurements of the gap between the clocks.
 TEST(BootClock, TellsTheBootClocksTimeToWithinItsResolution) {
     timespec resolution{};
     clock_getres(CLOCK_MONOTONIC_COARSE, &resolution);
-    const std::uint32_t behindAtMost =
-        static_cast<std::uint32_t>(resolution.tv_nsec / 1'000'000 + resolution.tv_sec * 1000) + 2;
+    const auto step =
+        static_cast<std::uint32_t>(resolution.tv_nsec / 1'000'000 + resolution.tv_sec * 1000);
+    const std::uint32_t behindAtMost = 4 * step + 10;
     for (int i = 0; i < 200; ++i) {
         const std::uint32_t before = bootClockMilliseconds();
         const std::uint32_t reading = millisecondsSinceBoot();
