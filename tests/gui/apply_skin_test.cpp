@@ -120,6 +120,16 @@ TEST_P(ApplySkinFails, WithTheErrorNamingTheEngineAndItsFunction) {
         writeFile(enginePath(), skinLibraryBytes().left(4096));
     } else if (entry == "library without the function") {
         fs::copy_file(VINTRALE_NOT_AN_ENGINE, enginePath());
+    } else if (entry == "engine of another user") {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "only the superuser can give a file away";
+        }
+        fs::copy_file(VINTRALE_SKIN_ENGINE, enginePath());
+        ASSERT_EQ(::chown(enginePath().c_str(), 4321, 4321), 0);
+    } else if (entry == "engine in a folder anyone may write") {
+        // The user's own file, yet anyone could have put it there or swapped it since.
+        fs::copy_file(VINTRALE_SKIN_ENGINE, enginePath());
+        fs::permissions(folder, fs::perms::all);
     }
     const std::string directory = folder.string();
     EXPECT_EXIT(
@@ -141,8 +151,9 @@ TEST_P(ApplySkinFails, WithTheErrorNamingTheEngineAndItsFunction) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ApplySkinFails,
-                         ::testing::Values("folder", "damaged file",
-                                           "library without the function"),
+                         ::testing::Values("folder", "damaged file", "library without the function",
+                                           "engine of another user",
+                                           "engine in a folder anyone may write"),
                          [](const auto& entry) {
                              std::string name = entry.param;
                              std::erase(name, ' ');
