@@ -16,7 +16,6 @@ import subprocess
 from waiting import SkipCase, wait_until
 
 _ADMIN_PATH = os.pathsep.join([os.environ.get("PATH", ""), "/usr/sbin", "/sbin"])
-_BUSY = 10  # useradd and userdel: the password file is locked by another process
 _EXISTS = 9  # useradd: the name is taken
 
 
@@ -39,6 +38,11 @@ def _run(argv):
     return subprocess.run(argv, capture_output=True, text=True, stdin=subprocess.DEVNULL)
 
 
+def _busy(result):
+    """The password or group file is locked by another process (another test's account)."""
+    return result.returncode != 0 and "lock" in result.stderr.lower()
+
+
 @contextlib.contextmanager
 def throwaway_account():
     if os.geteuid() != 0:
@@ -48,8 +52,7 @@ def throwaway_account():
     name = f"vintrale-e2e-{os.getpid()}"
 
     def removed():
-        result = _run([userdel, name])
-        return result.returncode != _BUSY
+        return not _busy(_run([userdel, name]))
 
     def created():
         result = _run([useradd, "--system", "--user-group", "--no-create-home",
@@ -59,7 +62,7 @@ def throwaway_account():
         if result.returncode == _EXISTS:  # left behind by a run that was killed outright
             wait_until(removed, f"the old account {name} to be removed")
             return False
-        if result.returncode == _BUSY:
+        if _busy(result):
             return False
         raise SkipCase(f"a second account cannot be made here: useradd said "
                        f"{result.stderr.strip()!r} ({result.returncode})")
