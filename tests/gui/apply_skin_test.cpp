@@ -108,6 +108,24 @@ TEST_F(ApplySkin, AnUnwritableFolderIsNoErrorWhenTheEngineIsFoundElsewhere) {
     ::dlclose(loaded);
 }
 
+TEST_F(ApplySkin, AnInstalledEntryPassedOverLeavesTheSearchByNameLast) {
+    // Nothing can be written to or loaded from bin/, and the installed folder's entry, which
+    // anyone could have put there, is passed over. The search by name reaches neither folder, so
+    // it still comes last; the engine already loaded stands in for one it finds.
+    const fs::path bin = folder / "bin";
+    fs::create_directories(bin / ".SkinH_EL.so");
+    const fs::path installed = installedLibraryFolder(bin.string());
+    fs::create_directories(installed);
+    fs::copy_file(VINTRALE_NOT_AN_ENGINE, installed / ".SkinH_EL.so");
+    fs::permissions(installed, fs::perms::all);
+    void* loaded = ::dlopen(VINTRALE_SKIN_ENGINE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(loaded, nullptr);
+
+    EXPECT_TRUE(library.bind(bin.string()));
+    library.unload();
+    ::dlclose(loaded);
+}
+
 // A start whose engine cannot be bound stops with the error box, status 255 and nothing else.
 class ApplySkinFails : public ApplySkin, public ::testing::WithParamInterface<const char*> {};
 
