@@ -18,13 +18,14 @@ SkinLibrary::~SkinLibrary() {
     unload();
 }
 
-bool SkinLibrary::bind(const std::string& programDirectory) {
+bool SkinLibrary::bind(const std::optional<std::string>& programDirectory) {
     if (isBound()) {
         return true;
     }
-    const std::string besideProgram = skinLibraryPath(programDirectory);
+    const std::string besideProgram =
+        programDirectory ? skinLibraryPath(*programDirectory) : std::string();
     // A damaged file there counts as one that cannot be loaded, rather than crash the loader.
-    void* handle = isWholeSharedObject(besideProgram)
+    void* handle = programDirectory && isWholeSharedObject(besideProgram)
                        ? ::dlopen(besideProgram.c_str(), RTLD_NOW | RTLD_LOCAL)
                        : nullptr;
     if (handle == nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,8 +28,9 @@ public:
 
     // Loads the engine from the program's folder or, failing that, by its bare name through the
     // dynamic linker's search, and looks up SkinH_AttachRes in what was loaded. A library loaded
-    // without that function is unloaded again. False when no function was bound.
-    bool bind(const std::string& programDirectory);
+    // without that function is unloaded again. False when no function was bound. Without a
+    // program folder only the search is tried.
+    bool bind(const std::optional<std::string>& programDirectory);
     bool isBound() const { return attachRes_ != nullptr; }
 
     // Calls the bound function and returns its result; -1 when nothing is bound.

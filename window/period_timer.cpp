@@ -1,5 +1,9 @@
 #include "window/period_timer.h"
 
+#include "platform/message_box.h"
+
+#include <QCoreApplication>
+
 namespace vintrale {
 
 PeriodTimer::PeriodTimer(QObject* parent) : QObject(parent) {
@@ -31,14 +35,24 @@ void PeriodTimer::setDrivenByHand(bool byHand) {
     }
 }
 
+void PeriodTimer::letPendingEventsRun() {
+    QCoreApplication::processEvents();
+}
+
 void PeriodTimer::onTimeout() {
-    if (inHandler_) {
+    // Inside a box opened by the running handler, the handler is not re-entered at its own level
+    // but one box deeper.
+    if (inHandler_ && messageBoxesOpen() <= boxesOpenAtHandlerStart_) {
         expiryHeldBack_ = true;
         return;
     }
+    const bool outerInHandler = inHandler_;
+    const int outerBoxesOpen = boxesOpenAtHandlerStart_;
     inHandler_ = true;
+    boxesOpenAtHandlerStart_ = messageBoxesOpen();
     emit expired();
-    inHandler_ = false;
+    inHandler_ = outerInHandler;
+    boxesOpenAtHandlerStart_ = outerBoxesOpen;
     if (expiryHeldBack_ && period_ > 0) {
         expiryHeldBack_ = false;
         // Queued, so the events that piled up during a slow handler are answered first. A period
