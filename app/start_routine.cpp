@@ -32,10 +32,9 @@ int startRoutine(const char* programName) {
     }
 
     ProgramLocation location = currentProgramLocation();
-    if (location.directory) {
+    if (const auto folder = workingFolderOf(location)) {
         // Relative paths of ours resolve beside the executable, wherever it was started from.
-        const std::string folder = location.directory->empty() ? "/" : *location.directory;
-        [[maybe_unused]] const int ignored = chdir(folder.c_str());
+        [[maybe_unused]] const int ignored = chdir(folder->c_str());
     }
 
     // Bound by the skin step at start-up; unloaded only after the exit clean-up.

@@ -24,4 +24,11 @@ ProgramLocation currentProgramLocation() {
     return splitExecutablePath(withoutDeletedMark(std::string_view{exe.native()}));
 }
 
+std::optional<std::string> workingFolderOf(const ProgramLocation& location) {
+    if (!location.directory) {
+        return std::nullopt;
+    }
+    return location.directory->empty() ? std::string("/") : *location.directory;
+}
+
 } // namespace vintrale

@@ -22,4 +22,8 @@ ProgramLocation splitExecutablePath(std::string_view path);
 // The location of the running executable, from /proc/self/exe.
 ProgramLocation currentProgramLocation();
 
+// The folder the program makes its current one at start-up: its own, "/" when that is the root
+// folder, none when it is unknown.
+std::optional<std::string> workingFolderOf(const ProgramLocation& location);
+
 } // namespace vintrale

@@ -55,11 +55,17 @@ void PeriodTimer::onTimeout() {
     boxesOpenAtHandlerStart_ = outerBoxesOpen;
     if (expiryHeldBack_ && period_ > 0) {
         expiryHeldBack_ = false;
+        // One already on its way stands for this one too: at most one expiry is pending.
+        if (redeliveryQueued_) {
+            return;
+        }
+        redeliveryQueued_ = true;
         // Queued, so the events that piled up during a slow handler are answered first. A period
         // written in between makes the held-back expiry stale.
         QMetaObject::invokeMethod(
             this,
             [this, generation = generation_] {
+                redeliveryQueued_ = false;
                 if (generation == generation_) {
                     onTimeout();
                 }

@@ -44,6 +44,7 @@ private:
     bool inHandler_ = false;
     int boxesOpenAtHandlerStart_ = 0;
     bool expiryHeldBack_ = false;
+    bool redeliveryQueued_ = false;
     unsigned generation_ = 0;
 };
 
