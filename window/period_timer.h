@@ -14,7 +14,8 @@ namespace vintrale {
 // has returned, so ticks never pile up inside ticks, and at most one expiry is ever pending.
 // The exception is a message box opened inside the handler: it waits in a loop of its own for as
 // long as the player likes, and a run must not stop behind it, so expiries are delivered in that
-// loop, one level deeper. Nesting is thereby bounded by the boxes open, one tick each.
+// loop, one level deeper. Nesting is thereby bounded by the boxes open, one tick each. It does
+// not depend on timing: whether the box came up inside a tick or between two, ticks go on.
 class PeriodTimer : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ signals:
     void expired();
 
 private:
+    void postExpiry();
     void onTimeout();
 
     QTimer timer_;
@@ -44,7 +46,7 @@ private:
     bool inHandler_ = false;
     int boxesOpenAtHandlerStart_ = 0;
     bool expiryHeldBack_ = false;
-    bool redeliveryQueued_ = false;
+    bool expiryPosted_ = false;
     unsigned generation_ = 0;
 };
 

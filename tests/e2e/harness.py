@@ -12,9 +12,10 @@ trayer started before the window manager stays unmapped. Tests run side by side 
         assert prog.wait_exit() == 0
 
 Functions of Desktop (all waits poll until the condition holds or fail with a clear message):
-  start_program(name=None, folder=None, extra_env=None)
-                                         copy the executable as folder/name and start it; the same
-                                         name again reuses the copy (second-instance tests)
+  start_program(name=None, folder=None, extra_env=None, arguments=())
+                                         copy the executable as folder/name and start it (with
+                                         arguments); the same name again reuses the copy
+                                         (second-instance tests)
   fake_command(name)                     put an executable `name` first on the program's PATH that
                                          records its arguments; returns a Recording (.calls())
   wait_window(caption) / wait_gone(caption) / find_windows(caption, visible_only)
@@ -247,7 +248,7 @@ class Desktop(WindowQueries, UserInput):
         # xdotool search exits 1 when nothing matches; that is an answer, not an error.
         return self._run(["xdotool", *args], check=False).split()
 
-    def start_program(self, name=None, folder=None, extra_env=None):
+    def start_program(self, name=None, folder=None, extra_env=None, arguments=()):
         """Starts a copy of the executable. Each call without a name makes a new unique name, so
         the single-instance guard never sees two tests as one program."""
         if name is None:
@@ -264,7 +265,7 @@ class Desktop(WindowQueries, UserInput):
         env.update(extra_env or {})
         log_path = os.path.join(self.folder, f"{name}-{len(self.programs)}.log")
         with open(log_path, "wb") as log:
-            process = subprocess.Popen([path], env=env, cwd=self.folder, stdin=subprocess.DEVNULL,
+            process = subprocess.Popen([path, *arguments], env=env, cwd=self.folder, stdin=subprocess.DEVNULL,
                                        stdout=log, stderr=subprocess.STDOUT,
                                        preexec_fn=die_with_parent)
         program = Program(process, path, log_path)

@@ -138,6 +138,31 @@ TEST(PeriodTimer, DeliversExpiriesInsideABoxItsHandlerOpenedOneLevelDeeper) {
     EXPECT_EQ(deepest, 2);
 }
 
+// The running clock, not a hand: Qt fires no timer again inside its own timeout, so expiries
+// must reach a handler that waits in a box by another road.
+TEST(PeriodTimer, TheClocksExpiriesReachAHandlerWaitingInABox) {
+    PeriodTimer timer;
+    int handled = 0;
+    bool reachedInBox = false;
+    setMessageBoxScript([&](const MessageBoxRequest&) {
+        // Waits for a state, not for a time: three more ticks while the box is up.
+        reachedInBox = QTest::qWaitFor([&handled] { return handled >= 4; }, 10000);
+        return MessageAnswer::ok;
+    });
+    QObject::connect(&timer, &PeriodTimer::expired, [&] {
+        if (++handled == 1) {
+            showMessageBox(QStringLiteral("text"), QStringLiteral("caption"),
+                           MessageStyle::warning);
+        }
+        timer.letPendingEventsRun();
+    });
+    timer.setPeriod(10);
+    QTRY_VERIFY_WITH_TIMEOUT(handled >= 1, 10000);
+    timer.setPeriod(0);
+    setMessageBoxScript({});
+    EXPECT_TRUE(reachedInBox);
+}
+
 // Real time, with bounds wide enough for a loaded machine: the first expiry comes one period
 // after the write, and writing the same period again does not put it off.
 TEST(PeriodTimer, FirstExpiryComesOnePeriodAfterTheWriteAndTheSamePeriodKeepsTheRhythm) {
