@@ -10,9 +10,10 @@ START_STOP = (332, 38)  # 按钮1
 COPY = (332, 84)  # 按钮2
 COUNT = (348, 183)  # 编辑框2
 RESULTS_BOX = (2, 10, 264, 254)  # 超级编辑框1: x, y, width, height
-# A refresh of this many tickets takes about one timer period, so a press is mostly answered
-# inside a tick, which is where a box used to stop the run.
-TICKETS = "200000"
+# The most tickets a refresh draws: a refresh then takes about a timer period or longer, so a
+# press is mostly answered inside a tick, where a box used to stop the run. (Whether it is, is up
+# to timing; the gui tests drive that case by hand.)
+TICKETS = "500000"
 
 
 def wait_churning(desk, win, what):
