@@ -53,13 +53,16 @@ SkinLibrary::~SkinLibrary() {
     unload();
 }
 
-bool SkinLibrary::bind(const std::string& programDirectory) {
+bool SkinLibrary::bind(const std::optional<std::string>& programDirectory) {
     if (isBound()) {
         return true;
     }
-    void* handle = loadTrustedEngine(programDirectory);
-    if (handle == nullptr) {
-        handle = loadTrustedEngine(installedLibraryFolder(programDirectory));
+    void* handle = nullptr;
+    if (programDirectory) {
+        handle = loadTrustedEngine(*programDirectory);
+        if (handle == nullptr) {
+            handle = loadTrustedEngine(installedLibraryFolder(*programDirectory));
+        }
     }
     if (handle == nullptr) {
         // No slash in the name: LD_LIBRARY_PATH, ld.so.cache and the system's library folders.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,8 +41,9 @@ public:
     // again. False when no function was bound. A file in either folder is loaded only when no
     // one but this user and the system can have changed it (openTrustedFile); another's file is
     // passed over, and never run. The executable has no run path, so the search reaches neither
-    // folder, only those the user (LD_LIBRARY_PATH) or the system chose.
-    bool bind(const std::string& programDirectory);
+    // folder, only those the user (LD_LIBRARY_PATH) or the system chose. Without a program folder
+    // (it is unknown) only the search is tried.
+    bool bind(const std::optional<std::string>& programDirectory);
     bool isBound() const { return attachRes_ != nullptr; }
 
     // Calls the bound function and returns its result; -1 when nothing is bound.
