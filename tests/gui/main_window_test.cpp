@@ -1,5 +1,5 @@
-#include "app/program.h"
 #include "platform/message_box.h"
+#include "tests/gui/loaded_window_fixture.h"
 #include "window/results_box.h"
 
 #include <QApplication>
@@ -18,24 +18,7 @@
 namespace vintrale {
 namespace {
 
-class StartedProgram : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setMessageBoxScript([](const MessageBoxRequest&) { return MessageAnswer::no; });
-        program.loadMainWindow();
-        QApplication::setActiveWindow(&window());
-    }
-    void TearDown() override { setMessageBoxScript({}); }
-
-    MainWindow& window() { return program.mainWindow(); }
-    template <typename T> T* control(const char* name) {
-        auto* found = window().findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    Program program{ProgramLocation{"/opt/vintrale", "vintrale"}};
-};
+class StartedProgram : public LoadedWindow {};
 
 TEST(Formats, StartAsNinePointAutomaticUntilTheWindowIsCreated) {
     const CharFormats formats = createFormats();

@@ -1,5 +1,5 @@
-#include "app/program.h"
 #include "platform/message_box.h"
+#include "tests/gui/loaded_window_fixture.h"
 #include "tray/tray_icon.h"
 #include "window/results_box.h"
 
@@ -34,24 +34,7 @@ protected:
     }
 };
 
-class WindowInput : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setMessageBoxScript([](const MessageBoxRequest&) { return MessageAnswer::no; });
-        program.loadMainWindow();
-        QApplication::setActiveWindow(&window());
-    }
-    void TearDown() override { setMessageBoxScript({}); }
-
-    MainWindow& window() { return program.mainWindow(); }
-    template <typename T> T* control(const char* name) {
-        auto* found = window().findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    Program program{ProgramLocation{"/opt/vintrale", "vintrale"}};
-};
+class WindowInput : public LoadedWindow {};
 
 // A point of 选择框1 beside its box and text, where Qt's own check box does not answer.
 QPoint blankPartOf(QCheckBox* box) {
