@@ -1,5 +1,4 @@
 #include "app/program.h"
-#include "tray/commands.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -12,13 +11,15 @@ namespace vintrale {
 // else is bound anywhere.
 void Program::bindHandlers() {
     MainWindow* window = mainWindow_.get();
-    QObject::connect(window, &MainWindow::created, window, [this] { onMainWindowCreated(); });
+    Handlers* handlers = &handlers_;
+    QObject::connect(window, &MainWindow::created, window,
+                     [handlers] { handlers->onMainWindowCreated(); });
 
-    CloseToTray* tray = closeToTray_.get();
+    TrayBehaviour* tray = &handlers_.trayBehaviour();
     window->setCloseQuery([tray] { return tray->onCloseQuery(); });
     QObject::connect(window, &MainWindow::aboutToBeDestroyed, window,
                      [tray] { tray->onWindowDestroying(); });
-    QObject::connect(trayIcon_.get(), &TrayIcon::trayEvent, window,
+    QObject::connect(&system_.trayIcon(), &TrayIcon::trayEvent, window,
                      [tray](int type) { tray->onTrayEvent(type); });
     QObject::connect(window->showWindowItem(), &QAction::triggered, window,
                      [tray] { tray->onShowWindowSelected(); });
@@ -39,14 +40,15 @@ void Program::bindHandlers() {
         },
         Qt::DirectConnection);
     QObject::connect(window->copyButton(), &QPushButton::clicked, window,
-                     [this] { onCopyClicked(runState_, *mainWindow_); });
+                     [handlers] { handlers->onCopyClicked(); });
     QObject::connect(window->trendButton(), &QPushButton::clicked, window,
-                     [] { onTrendClicked(); });
-    RunControl* run = runControl_.get();
+                     [handlers] { handlers->onTrendClicked(); });
+    RunControl* run = &handlers_.runControl();
     QObject::connect(window->startStopButton(), &QPushButton::clicked, window,
                      [run] { run->onStartStopClicked(); });
+    DrawTimer* drawTimer = &handlers_.drawTimer();
     QObject::connect(&window->drawTimer(), &PeriodTimer::expired, window,
-                     [run] { run->onDrawTimerTick(); });
+                     [drawTimer] { drawTimer->onExpired(); });
 }
 
 } // namespace vintrale

@@ -1,6 +1,5 @@
-#include "app/instance_guard.h"
 #include "app/program.h"
-#include "app/skin.h"
+#include "platform/program_location.h"
 #include "window/fonts.h"
 
 #include <QApplication>
@@ -37,13 +36,8 @@ int startRoutine(const char* programName) {
         [[maybe_unused]] const int ignored = chdir(folder->c_str());
     }
 
-    // Bound by the skin step at start-up; unloaded only after the exit clean-up.
-    SkinLibrary skinLibrary;
-    StartupSteps startupSteps{
-        [&skinLibrary, directory = location.directory] { applySkin(directory, skinLibrary); },
-        [ownName = location.executableName] { return anotherInstanceRunning(ownName); },
-    };
-    Program program(std::move(location), std::move(startupSteps));
+    Program program(std::move(location),
+                    StartupSteps{.applySkin = true, .refuseSecondInstance = true});
     program.loadMainWindow();
     if (!program.mainWindow().isDestroyed()) {
         // exit() rather than quit(): quit() asks every window to close first, and a tray icon's
@@ -53,7 +47,8 @@ int startRoutine(const char* programName) {
         QApplication::exec();
     }
     program.exitCleanup();
-    skinLibrary.unload();
+    // Bound by the skin step at start-up; unloaded only after the exit clean-up.
+    program.system().skinLibrary().unload();
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "bench/bench_clock.h"
 #include "draw/random_source.h"
 #include "draw/ticket_draw.h"
+#include "platform/boot_clock.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -25,8 +26,8 @@ std::uint32_t countingClock(void* context) {
 
 double drawNanosecondsPerTicket(DrawClock clock) {
     std::uint32_t counter = 0;
-    RandomSource random =
-        clock == DrawClock::real ? RandomSource() : RandomSource(&countingClock, &counter);
+    RandomSource random = clock == DrawClock::real ? RandomSource(&readBootClock, nullptr)
+                                                   : RandomSource(&countingClock, &counter);
     std::vector<double> samples;
     // Summed and printed, so the compiler cannot drop the tickets as unused.
     std::uint64_t checksum = 0;

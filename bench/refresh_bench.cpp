@@ -1,8 +1,8 @@
 #include "bench/refresh_bench.h"
 
 #include "bench/bench_clock.h"
-#include "draw/text_char_format.h"
 #include "draw/ticket_draw.h"
+#include "qt/text_char_format.h"
 #include "window/results_box.h"
 
 #include <QCoreApplication>
@@ -25,9 +25,8 @@ CharFormats finalFormats() {
 
 } // namespace
 
-RefreshBench::RefreshBench()
-    : formats_(finalFormats()),
-      results_(*window_.resultsBox(), *window_.countEdit(), formats_, random_) {
+RefreshBench::RefreshBench() : formats_(finalFormats()), results_(windowLayer_, formats_, random_) {
+    windowLayer_.attach(window_);
     window_.setShownOnScreen(true);
     window_.resultsBox()->viewport()->installEventFilter(&paintCounter_);
     standardBox_.setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -126,7 +125,7 @@ double RefreshBench::beyondCeilingMilliseconds(std::int32_t count, int runs) {
     std::vector<double> samples;
     for (int run = 0; run < runs; ++run) {
         const auto start = Stopwatch::now();
-        writeTickets(*window_.resultsBox(), count, formats_, random_);
+        writeTickets(windowLayer_, count, formats_, random_);
         paintNow();
         samples.push_back(millisecondsSince(start));
         QCoreApplication::processEvents();

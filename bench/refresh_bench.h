@@ -2,7 +2,9 @@
 
 #include "core/char_format.h"
 #include "draw/random_source.h"
-#include "draw/results_display.h"
+#include "handlers/results_display.h"
+#include "platform/boot_clock.h"
+#include "qt/window_layer_qt.h"
 #include "window/main_window.h"
 
 #include <QEvent>
@@ -56,8 +58,9 @@ private:
 
     PaintCounter paintCounter_;
     CharFormats formats_;
-    RandomSource random_;
+    RandomSource random_{&readBootClock, nullptr};
     MainWindow window_;
+    QtWindowLayer windowLayer_;
     ResultsDisplay results_;
     QPlainTextEdit standardBox_;
 };

@@ -14,10 +14,9 @@ class RandomSource {
 public:
     using Clock = std::uint32_t (*)(void* context);
 
-    // The production source: milliseconds since boot.
-    RandomSource();
-    // Any other clock, for replaying draws; context is handed to every call.
-    RandomSource(Clock clock, void* context);
+    // The front end hands in the boot clock; tests hand in any other to replay draws. context is
+    // handed to every call.
+    RandomSource(Clock clock, void* context) : clock_(clock), context_(context) {}
 
     // Seeds from the clock plus seedOffset, then moves seedOffset on by 100 to 355, so reseeds
     // within the same millisecond still differ. seedOffset is never reset.

@@ -40,4 +40,8 @@ std::uint32_t millisecondsSinceBoot() {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ns / 1'000'000));
 }
 
+std::uint32_t readBootClock(void*) {
+    return millisecondsSinceBoot();
+}
+
 } // namespace vintrale

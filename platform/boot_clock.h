@@ -8,4 +8,7 @@ namespace vintrale {
 // only place the program reads this clock.
 std::uint32_t millisecondsSinceBoot();
 
+// The same in the shape the random source reads a clock; the context is not used.
+std::uint32_t readBootClock(void* context);
+
 } // namespace vintrale

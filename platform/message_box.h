@@ -1,28 +1,11 @@
 #pragma once
 
+#include "handlers/system_layer.h"
+
 #include <QString>
 #include <functional>
 
 namespace vintrale {
-
-// The four kinds of box the program shows; the values are the style numbers players' support
-// documents quote.
-enum class MessageStyle : int {
-    error = 16,       // error icon, OK
-    warning = 48,     // warning icon, OK
-    information = 64, // information icon, OK
-    askYesNo = 68,    // information icon, Yes and No
-};
-
-enum class MessageAnswer : int {
-    ok = 0,
-    cancel = 1,
-    abort = 2,
-    retry = 3,
-    ignore = 4,
-    yes = 5,
-    no = 6
-};
 
 struct MessageBoxRequest {
     QString text;

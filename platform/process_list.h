@@ -1,21 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
+#include "core/process_entry.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vintrale {
-
-// One running process: its identifier, the bare file name of its executable, as the system
-// reports it (letter case kept, no folder), and the real user id it runs under. An empty name
-// means the system gave none; no user id, that its status could not be read.
-struct ProcessEntry {
-    std::uint32_t pid = 0;
-    std::string name;
-    std::optional<std::uint32_t> realUid;
-};
 
 // A snapshot of the running processes, in the order the system lists them. The name is the
 // executable's file name where its link can be read, else the file name of the first word of the

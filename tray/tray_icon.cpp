@@ -1,6 +1,7 @@
 #include "tray/tray_icon.h"
 
 #include "core/tip_text.h"
+#include "platform/utf8.h"
 #include "resources/carried_files.h"
 
 #include <QApplication>
@@ -26,9 +27,7 @@ QIcon iconFromFileData(const QByteArray& data) {
 }
 
 QString cutTip(const QString& tipText) {
-    const QByteArray utf8 = tipText.toUtf8();
-    return QString::fromStdString(
-        cutTipText(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))));
+    return toQString(cutTipText(toUtf8(tipText)));
 }
 
 TrayActivation activationOf(int reason) {
@@ -51,7 +50,7 @@ std::function<bool()>& availabilityProbe() {
 
 } // namespace
 
-TrayIcon::TrayIcon(QWidget& window) : window_(window) {
+TrayIcon::TrayIcon() {
     sinceStart_.start();
 }
 

@@ -11,7 +11,6 @@
 #include <memory>
 
 class QSystemTrayIcon;
-class QWidget;
 
 namespace vintrale {
 
@@ -20,7 +19,7 @@ namespace vintrale {
 class TrayIcon : public QObject {
     Q_OBJECT
 public:
-    explicit TrayIcon(QWidget& window);
+    TrayIcon();
     ~TrayIcon() override;
 
     // Shows, changes or drops the icon. A new icon is built from iconData on every call; empty or
@@ -46,7 +45,6 @@ private:
     void onActivated(int reason);
     std::int64_t nowMs() const;
 
-    QWidget& window_;
     std::unique_ptr<QSystemTrayIcon> shown_;
     TrayClickPairing pairing_;
     QElapsedTimer sinceStart_;

@@ -1,12 +1,15 @@
 #include "window/fonts.h"
 
+#include "core/char_format.h"
+#include "platform/utf8.h"
+
 #include <QFont>
 #include <QStringList>
 
 namespace vintrale {
 
 void registerFontSubstitutes() {
-    QFont::insertSubstitutions(QString::fromUtf8("宋体"),
+    QFont::insertSubstitutions(toQString(songTypeface),
                                {QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
                                 QStringLiteral("Noto Serif CJK SC"),
                                 QStringLiteral("AR PL SungtiL GB")});

@@ -1,5 +1,8 @@
 #include "window/main_window.h"
 
+#include "core/char_format.h"
+#include "platform/utf8.h"
+#include "resources/carried_files.h"
 #include "window/check_box.h"
 #include "window/results_box.h"
 #include "window/window_declaration.h"
@@ -26,7 +29,7 @@ namespace vintrale {
 namespace {
 
 QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return toQString(utf8);
 }
 
 QWidget* createControl(const ControlDeclaration& declared) {
@@ -115,7 +118,7 @@ void applyKindSettings(QWidget* widget, ControlKind kind) {
         auto* box = static_cast<ResultsBox*>(widget);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setFont(QFont(QString::fromUtf8("宋体"), 9));
+        box->setFont(QFont(toQString(songTypeface), 9));
         hideInactiveSelection(widget);
         break;
     }
@@ -143,7 +146,7 @@ MainWindow::MainWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(text(mainWindowCaption));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/window.ico")));
+    setWindowIcon(QIcon(QString::fromLatin1(windowIconResource)));
     setFixedSize(mainWindowOuterSize);
 
     menuBar_ = new QMenuBar(this);

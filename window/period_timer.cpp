@@ -1,7 +1,5 @@
 #include "window/period_timer.h"
 
-#include "platform/message_box.h"
-
 #include <QCoreApplication>
 
 namespace vintrale {
@@ -18,8 +16,7 @@ void PeriodTimer::setPeriod(int milliseconds) {
         return;
     }
     timer_.stop();
-    // What is held back or on its way belongs to the old period.
-    expiryHeldBack_ = false;
+    // What is on its way belongs to the old period.
     expiryPosted_ = false;
     ++generation_;
     period_ = wanted;
@@ -37,10 +34,6 @@ void PeriodTimer::setDrivenByHand(bool byHand) {
     }
 }
 
-void PeriodTimer::letPendingEventsRun() {
-    QCoreApplication::processEvents();
-}
-
 // Expiries reach the handler from the event loop, never from inside QTimer's own timeout: Qt
 // does not fire a timer again while its timeout is still being handled, and a handler may wait
 // in a message box's loop for as long as the player likes.
@@ -56,30 +49,9 @@ void PeriodTimer::postExpiry() {
                 return; // a period written in between made it stale
             }
             expiryPosted_ = false;
-            onTimeout();
+            emit expired();
         },
         Qt::QueuedConnection);
-}
-
-void PeriodTimer::onTimeout() {
-    // Inside a box opened by the running handler, the handler is not re-entered at its own level
-    // but one box deeper.
-    if (inHandler_ && messageBoxesOpen() <= boxesOpenAtHandlerStart_) {
-        expiryHeldBack_ = true;
-        return;
-    }
-    const bool outerInHandler = inHandler_;
-    const int outerBoxesOpen = boxesOpenAtHandlerStart_;
-    inHandler_ = true;
-    boxesOpenAtHandlerStart_ = messageBoxesOpen();
-    emit expired();
-    inHandler_ = outerInHandler;
-    boxesOpenAtHandlerStart_ = outerBoxesOpen;
-    if (expiryHeldBack_ && period_ > 0) {
-        expiryHeldBack_ = false;
-        // Posted, so the events that piled up during a slow handler are answered first.
-        postExpiry();
-    }
 }
 
 } // namespace vintrale

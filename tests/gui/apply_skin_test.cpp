@@ -1,5 +1,7 @@
-#include "app/skin.h"
+#include "handlers/skin_step.h"
 #include "platform/message_box.h"
+#include "qt/carried_skin.h"
+#include "qt/system_layer_qt.h"
 #include "tests/scratch_folder.h"
 
 #include <QApplication>
@@ -47,7 +49,8 @@ protected:
     QString carriedSheet() const { return QString::fromUtf8(skinData().mid(5)); }
 
     fs::path folder;
-    SkinLibrary library;
+    QtSystemLayer system;
+    SkinLibrary& library = system.skinLibrary();
 };
 
 TEST_F(ApplySkin, CarriesTheEngineAsBuiltAndItsSkin) {
@@ -63,7 +66,7 @@ TEST_F(ApplySkin, FormsTheEnginePathWithOneSeparator) {
 }
 
 TEST_F(ApplySkin, AFirstStartWritesTheHiddenEngineThenAttachesTheSkin) {
-    applySkin(folder.string(), library);
+    applySkin(folder.string(), system);
 
     EXPECT_EQ(contentOf(enginePath()), skinLibraryBytes());
     struct stat status {};
@@ -82,7 +85,7 @@ TEST_F(ApplySkin, ALaterStartUsesThePresentEngineAndLeavesItUntouched) {
     struct stat before {};
     ASSERT_EQ(::stat(enginePath().c_str(), &before), 0);
 
-    applySkin(folder.string(), library);
+    applySkin(folder.string(), system);
 
     struct stat after {};
     ASSERT_EQ(::stat(enginePath().c_str(), &after), 0);
@@ -100,7 +103,7 @@ TEST_F(ApplySkin, AnUnwritableFolderIsNoErrorWhenTheEngineIsFoundElsewhere) {
     ASSERT_NE(loaded, nullptr);
     const fs::path missing = folder / "not-there";
 
-    applySkin(missing.string(), library);
+    applySkin(missing.string(), system);
 
     EXPECT_FALSE(fs::exists(missing));
     EXPECT_TRUE(library.isBound());
@@ -181,7 +184,7 @@ TEST_F(ApplySkin, HandsTheSkinOverWithAnEmptyPasswordAndOnesWhateverTheAnswer) {
         fs::remove_all(enginePath());
         const RecordingEngine engine(enginePath());
         engine.answer(answer);
-        applySkin(folder.string(), library);
+        applySkin(folder.string(), system);
 
         const RecordingEngine::Call call = engine.lastCall();
         EXPECT_EQ(call.calls, 1) << answer;
@@ -202,7 +205,7 @@ TEST_F(ApplySkin, TheProgramsFolderComesBeforeTheLibraryFolders) {
     ASSERT_NE(searched, nullptr);
     {
         const RecordingEngine beside(enginePath());
-        applySkin(folder.string(), library);
+        applySkin(folder.string(), system);
         EXPECT_EQ(beside.lastCall().calls, 1);
         EXPECT_EQ(qApp->styleSheet(), QString()); // the searched engine was never asked
         library.unload();
@@ -220,7 +223,7 @@ TEST_F(ApplySkin, AnUnknownProgramFolderWritesNothingAnywhere) {
     const fs::path startedIn = fs::current_path();
     fs::current_path(folder);
 
-    applySkin(std::nullopt, library);
+    applySkin(std::nullopt, system);
 
     fs::current_path(startedIn);
     const bool writtenAtRoot = !atRootBefore && fs::exists(fs::symlink_status(atRoot));
@@ -283,7 +286,7 @@ TEST_P(ApplySkinFails, WithTheErrorNamingTheEngineAndItsFunction) {
                           << " style " << static_cast<int>(request.style) << '\n';
                 return MessageAnswer::ok;
             });
-            applySkin(directory, library);
+            applySkin(directory, system);
             std::cerr << "the start went on";
         },
         ::testing::ExitedWithCode(255), "错误: .*\\.SkinH_EL\\.so.*SkinH_AttachRes.* style 16");

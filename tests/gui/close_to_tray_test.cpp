@@ -34,83 +34,6 @@ TEST_F(CloseQuestion, NoClosesAndTheProgramEnds) {
     EXPECT_FALSE(tray().isShown());
 }
 
-TEST_F(CloseQuestion, YesWithoutANotificationAreaMinimisesInstead) {
-    trayAvailable = false;
-    answer = MessageAnswer::yes;
-    EXPECT_FALSE(window().requestClose());
-    EXPECT_FALSE(window().isDestroyed());
-    EXPECT_TRUE(window().isMinimized());
-    EXPECT_TRUE(window().isVisible()); // still on the task bar, so it can come back
-    EXPECT_FALSE(tray().isShown());
-}
-
-TEST_F(CloseQuestion, ARunGoesOnInTheTray) {
-    program.runState().isIdle = false;
-    window().drawTimer().setPeriod(100);
-    closeToTray();
-    EXPECT_FALSE(window().isShownOnScreen());
-    EXPECT_FALSE(program.runState().isIdle);
-    EXPECT_EQ(window().drawTimer().period(), 100);
-    window().drawTimer().setPeriod(0);
-}
-
-TEST_F(CloseQuestion, AskedAgainInTheTrayMakesAFreshIconWithTheProgramName) {
-    closeToTray();
-    tray().setTrayIcon(trayIconData(), QStringLiteral("something else"));
-    answer = MessageAnswer::yes;
-    EXPECT_FALSE(window().requestClose());
-    EXPECT_FALSE(window().isShownOnScreen());
-    EXPECT_EQ(tray().tip(), "Vintrale");
-}
-
-struct TrayEventCase {
-    const char* what;
-    bool startInTray;
-    int type;
-    bool expectShown;
-    bool expectIcon;
-};
-
-TEST_F(TrayProgram, TrayEventsToggleOnDoubleClickOnly) {
-    const TrayEventCase cases[] = {
-        {"double-click in the tray", true, 2, true, false},
-        {"double-click on the shown window", false, 2, false, true},
-        {"left click in the tray", true, 1, false, true},
-        {"left click on the shown window", false, 1, true, false},
-        {"unknown type 0", true, 0, false, true},
-        {"unknown type 4", true, 4, false, true},
-        {"unknown type -1", false, -1, true, false},
-    };
-    for (const TrayEventCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.startInTray) {
-            closeToTray();
-        } else {
-            window().setShownOnScreen(true);
-            tray().removeTrayIcon();
-        }
-        emit tray().trayEvent(c.type);
-        EXPECT_EQ(window().isShownOnScreen(), c.expectShown);
-        EXPECT_EQ(tray().isShown(), c.expectIcon);
-        EXPECT_TRUE(shown.empty());
-    }
-}
-
-TEST_F(TrayProgram, HidingByDoubleClickTakesTheCaptionAsTipOnce) {
-    window().setCaption(QStringLiteral("Vintrale-[00：00：42]"));
-    emit tray().trayEvent(2);
-    ASSERT_FALSE(window().isShownOnScreen());
-    EXPECT_EQ(tray().tip(), "Vintrale-[00：00：42]");
-    window().setCaption(QStringLiteral("Vintrale-[00：00：43]"));
-    EXPECT_EQ(tray().tip(), "Vintrale-[00：00：42]");
-
-    emit tray().trayEvent(2);
-    window().setCaption(QString());
-    emit tray().trayEvent(2);
-    EXPECT_TRUE(tray().isShown());
-    EXPECT_EQ(tray().tip(), "");
-}
-
 // A double-click reaches the program in whichever way the notification area reports it, and
 // toggles the window exactly once. The window starts shown with an icon, so the icon stays for
 // every report and a second toggle would show.
@@ -225,14 +148,6 @@ TEST_F(TrayMenu, ShowWindowBringsItBackWithEitherButton) {
     }
 }
 
-TEST_F(TrayMenu, ShowWindowOnAShownWindowDropsAnyIcon) {
-    tray().setTrayIcon(trayIconData(), QStringLiteral("Vintrale"));
-    emit tray().trayEvent(3);
-    choose(window().showWindowItem(), Qt::LeftButton);
-    EXPECT_TRUE(window().isShownOnScreen());
-    EXPECT_FALSE(tray().isShown());
-}
-
 TEST_F(TrayMenu, ExitEndsWithoutAQuestionAndTakesTheIcon) {
     closeToTray();
     QSignalSpy ended(&window(), &MainWindow::windowDestroyed);
@@ -243,52 +158,6 @@ TEST_F(TrayMenu, ExitEndsWithoutAQuestionAndTakesTheIcon) {
     EXPECT_TRUE(window().isDestroyed());
     EXPECT_EQ(ended.count(), 1);
     EXPECT_FALSE(tray().isShown());
-}
-
-using SessionEnd = TrayProgram;
-
-TEST_F(SessionEnd, YesObjectsAndKeepsTheProgramInTheTray) {
-    answer = MessageAnswer::yes;
-    EXPECT_TRUE(program.closeToTray().onSessionEndQuery(true));
-    EXPECT_EQ(shown, std::vector<Box>{minimiseQuestion});
-    EXPECT_FALSE(window().isShownOnScreen());
-    EXPECT_TRUE(tray().isShown());
-    EXPECT_EQ(tray().tip(), "Vintrale");
-
-    // A close afterwards asks again as usual.
-    shown.clear();
-    answer = MessageAnswer::yes;
-    EXPECT_FALSE(window().requestClose());
-    EXPECT_EQ(shown, std::vector<Box>{minimiseQuestion});
-}
-
-TEST_F(SessionEnd, AnAllowedEndClosesTheWindowWithoutAskingTwice) {
-    struct EndCase {
-        const char* what;
-        bool mayAsk;
-        std::vector<Box> expectAsked;
-    };
-    const EndCase cases[] = {
-        {"answered No", true, {minimiseQuestion}},
-        {"no leave to ask", false, {}},
-    };
-    for (const EndCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        Program fresh{ProgramLocation{"/opt/vintrale", "vintrale"}};
-        fresh.loadMainWindow();
-        shown.clear();
-        answer = MessageAnswer::no;
-        EXPECT_FALSE(fresh.closeToTray().onSessionEndQuery(c.mayAsk));
-        EXPECT_EQ(shown, c.expectAsked);
-        EXPECT_TRUE(fresh.mainWindow().isShownOnScreen());
-
-        // The session's end then closes the window: no second question.
-        shown.clear();
-        answer = MessageAnswer::yes;
-        EXPECT_TRUE(fresh.mainWindow().requestClose());
-        EXPECT_TRUE(shown.empty());
-        EXPECT_TRUE(fresh.mainWindow().isDestroyed());
-    }
 }
 
 } // namespace

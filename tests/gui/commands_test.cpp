@@ -1,5 +1,6 @@
+#include "handlers/copy_and_trend.h"
 #include "platform/shell_open.h"
-#include "tray/commands.h"
+#include "platform/utf8.h"
 #include "tray_test_support.h"
 #include "window/results_box.h"
 
@@ -59,22 +60,15 @@ struct CopyCase {
     bool expectCopied;
 };
 
-TEST_F(Commands, CopyReportsEachOutcomeInItsOrder) {
-    const Box stopFirst{QStringLiteral("请先停止算号"), QStringLiteral("警告"),
-                        MessageStyle::warning};
-    const Box nothingToCopy{QStringLiteral("号码区没有数据，无法复制"), QStringLiteral("提示"),
-                            MessageStyle::information};
+// What the copy handler decides is its own test's; here, what the clipboard holds afterwards: the
+// box's text as plain text alone, or, when the clipboard refuses, what it held before.
+TEST_F(Commands, CopyPutsThePlainTextOnTheClipboardOrLeavesItAlone) {
     const Box copied{QStringLiteral("复制成功！"), QStringLiteral("恭喜！"),
                      MessageStyle::information};
     const Box notCopied{QStringLiteral("复制没有成功！"), QStringLiteral("对不起！"),
                         MessageStyle::information};
     const CopyCase cases[] = {
-        {"during a run, empty box", false, QString(), false, stopFirst, false},
-        {"during a run, full box", false, fiveTickets, false, stopFirst, false},
-        {"idle, empty box", true, QString(), false, nothingToCopy, false},
-        {"idle, empty box, clipboard refusing", true, QString(), true, nothingToCopy, false},
         {"idle, tickets", true, fiveTickets, false, copied, true},
-        {"idle, only blanks", true, QStringLiteral("  "), false, copied, true},
         {"idle, clipboard refusing", true, fiveTickets, true, notCopied, false},
     };
     for (const CopyCase& c : cases) {
@@ -106,25 +100,13 @@ TEST_F(Commands, CopyReportsEachOutcomeInItsOrder) {
 TEST_F(Commands, TrendOpensTheExactAddressAndReportsNothing) {
     window().trendButton()->click();
     ASSERT_EQ(browser.opened.size(), 1);
-    EXPECT_EQ(browser.opened.at(0).toString(QUrl::FullyEncoded),
-              QString::fromLatin1(trendPageAddress));
+    EXPECT_EQ(browser.opened.at(0).toString(QUrl::FullyEncoded), toQString(trendPageAddress));
     EXPECT_EQ(browser.opened.at(0).path(), "/ssqZst!ssqjbzs.jhtml");
     EXPECT_EQ(browser.opened.at(0).query(), "flag=jbzs");
     EXPECT_TRUE(shown.empty());
 
     window().trendButton()->click();
     EXPECT_EQ(browser.opened.size(), 2);
-}
-
-TEST_F(Commands, TrendDuringARunLeavesTheRunGoing) {
-    program.runState().isIdle = false;
-    window().drawTimer().setPeriod(100);
-    window().trendButton()->click();
-    EXPECT_EQ(browser.opened.size(), 1);
-    EXPECT_FALSE(program.runState().isIdle);
-    EXPECT_EQ(window().drawTimer().period(), 100);
-    EXPECT_TRUE(shown.empty());
-    window().drawTimer().setPeriod(0);
 }
 
 TEST_F(Commands, EnterInTheCountBoxOpensTheTrendPage) {
@@ -140,9 +122,9 @@ TEST_F(Commands, ShellOpenTakesOnlyOpenAndAddressesValidAsWritten) {
         bool expectOpened;
     };
     const OpenCase cases[] = {
-        {"open", trendPageAddress, true},
-        {"print", trendPageAddress, false},
-        {"", trendPageAddress, false},
+        {"open", trendPageAddress.data(), true},
+        {"print", trendPageAddress.data(), false},
+        {"", trendPageAddress.data(), false},
         {"open", "http://bad host/page", false},
         {"open", "http://trend.harnwick.com/a%zzb", false},
     };

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "core/char_format.h"
-#include "core/run_state.h"
 #include "draw/random_source.h"
-#include "draw/results_display.h"
-#include "draw/run_control.h"
-#include "tray/tray_icon.h"
+#include "handlers/results_display.h"
+#include "qt/window_layer_qt.h"
 #include "window/main_window.h"
 #include "window/results_box.h"
 
@@ -18,8 +16,7 @@
 
 namespace vintrale {
 
-// A clock that stands still and counts how often it is read: seven reads are one ticket, so a
-// count of one ticket per refresh turns the reads into the number of refreshes.
+// A clock that stands still and counts how often it is read: seven reads are one ticket.
 struct StandingClock {
     std::uint32_t now = 1000;
     std::uint32_t reads = 0;
@@ -30,14 +27,14 @@ struct StandingClock {
     }
 };
 
-// The number draw as the program puts it together, with the formats at their final values and
-// the window shown, idle, as after start-up.
+// The refresh writing into the Qt window through its window layer, with the formats at their
+// final values and the window shown, as after start-up.
 class DrawFixture : public ::testing::Test {
 protected:
     DrawFixture() {
         formats.redFormat = std::make_unique<CharFormat>(CharFormat{"宋体", 16, 0, 0, pureRed});
         formats.blueFormat = std::make_unique<CharFormat>(CharFormat{"宋体", 16, 0, 0, pureBlue});
-        runState.isIdle = true;
+        layer.attach(window);
         window.setShownOnScreen(true);
         // Ticks come when the test says; a real one falling into a slow step would add a tick.
         window.drawTimer().setDrivenByHand(true);
@@ -48,16 +45,13 @@ protected:
     QString boxText() { return box().toPlainText(); }
     // The box's lines without the line breaks; the empty line after the last break included.
     QStringList boxLines() { return boxText().split(QLatin1Char('\n')); }
-    std::uint32_t refreshesOfOneTicket() const { return clock.reads / 7u; }
 
     StandingClock clock;
     RandomSource random{&StandingClock::read, &clock};
     CharFormats formats;
-    RunState runState;
     MainWindow window;
-    TrayIcon trayIcon{window};
-    ResultsDisplay results{*window.resultsBox(), *window.countEdit(), formats, random};
-    RunControl runControl{window, runState, results, trayIcon};
+    QtWindowLayer layer;
+    ResultsDisplay results{layer, formats, random};
 };
 
 } // namespace vintrale

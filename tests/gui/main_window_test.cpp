@@ -20,33 +20,11 @@ namespace {
 
 class StartedProgram : public LoadedWindow {};
 
-TEST(Formats, StartAsNinePointAutomaticUntilTheWindowIsCreated) {
-    const CharFormats formats = createFormats();
-    for (const CharFormat* format : {formats.redFormat.get(), formats.blueFormat.get()}) {
-        EXPECT_EQ(format->faceName, "宋体");
-        EXPECT_EQ(format->size, 9);
-        EXPECT_EQ(format->offset, 0);
-        EXPECT_EQ(format->effects, 0u);
-        EXPECT_EQ(format->color, 0xFF000000u);
-    }
-}
-
-TEST_F(StartedProgram, StartsIdleWithFinalFormatsAndNoMenuEntry) {
+// What the created event writes is the handlers' test's; here, how the window shows it.
+TEST_F(StartedProgram, StartsShownWithItsButtonReadyAndNoMenuEntry) {
     EXPECT_TRUE(window().isVisible());
     EXPECT_EQ(window().caption(), "Vintrale");
     EXPECT_EQ(control<QPushButton>("按钮1")->text(), "开始算号");
-    EXPECT_TRUE(program.runState().isIdle);
-    EXPECT_EQ(program.runState().tickCount, 0);
-    EXPECT_EQ(window().drawTimer().period(), 0);
-
-    const CharFormat& red = *program.formats().redFormat;
-    const CharFormat& blue = *program.formats().blueFormat;
-    EXPECT_EQ(red.faceName, "宋体");
-    EXPECT_EQ(blue.faceName, "宋体");
-    EXPECT_EQ(red.size, 16);
-    EXPECT_EQ(blue.size, 16);
-    EXPECT_EQ(red.color, 255u);
-    EXPECT_EQ(blue.color, 16711680u);
 
     auto* menuBar = window().findChild<QMenuBar*>();
     ASSERT_NE(menuBar, nullptr);

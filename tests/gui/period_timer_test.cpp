@@ -1,3 +1,4 @@
+#include "app/program.h"
 #include "platform/message_box.h"
 #include "window/period_timer.h"
 
@@ -27,115 +28,49 @@ TEST(PeriodTimer, FollowsItsPeriodProperty) {
     EXPECT_FALSE(expired.wait(100));
 }
 
-TEST(PeriodTimer, HoldsBackAnExpiryWhileItsHandlerRuns) {
-    PeriodTimer timer;
+// The real clock through the draw timer's guard: a slow tick that lets pending events run is
+// never entered again from inside.
+TEST(PeriodTimer, ASlowTickIsNeverEnteredFromInside) {
+    setMessageBoxScript([](const MessageBoxRequest&) { return MessageAnswer::no; });
+    Program program{ProgramLocation{"/opt/vintrale", "vintrale"}};
+    program.loadMainWindow();
+    DrawTimer& drawTimer = program.handlers().drawTimer();
     int depth = 0;
     int deepest = 0;
     int handled = 0;
-    QObject::connect(&timer, &PeriodTimer::expired, [&] {
+    drawTimer.setTick([&] {
         ++depth;
         deepest = std::max(deepest, depth);
         ++handled;
-        // A slow handler that lets pending events run, as a draw tick does.
         QTest::qWait(30);
-        QCoreApplication::processEvents();
+        drawTimer.letPendingEventsRun();
         --depth;
     });
-    timer.setPeriod(5);
+    drawTimer.setPeriod(5);
     QTRY_VERIFY_WITH_TIMEOUT(handled >= 4, 5000);
-    timer.setPeriod(0);
+    drawTimer.setPeriod(0);
+    setMessageBoxScript({});
     EXPECT_EQ(deepest, 1);
 }
 
-// An expiry that falls inside the handler comes once the handler has returned, unless a new
-// period, written in the handler or before the held-back expiry is due, made it stale.
-TEST(PeriodTimer, DeliversAHeldBackExpiryOnceUnlessThePeriodChanged) {
-    struct Case {
-        const char* what;
-        int periodWritten; // -1: none
-        bool inHandler;
-        int handledAfterwards;
-    };
-    const Case cases[] = {
-        {"nothing written", -1, false, 2},
-        {"the same period", 100, false, 2},
-        {"another period in the handler", 200, true, 1},
-        {"another period after it", 200, false, 1},
-        {"stopped in the handler", 0, true, 1},
-        {"stopped after it", 0, false, 1},
-    };
-    for (const Case& c : cases) {
-        PeriodTimer timer;
-        timer.setDrivenByHand(true);
-        timer.setPeriod(100);
-        int depth = 0;
-        int deepest = 0;
-        int handled = 0;
-        QObject::connect(&timer, &PeriodTimer::expired, [&] {
-            ++depth;
-            deepest = std::max(deepest, depth);
-            if (++handled == 1) {
-                timer.fire(); // falls inside this handler
-                if (c.inHandler && c.periodWritten >= 0) {
-                    timer.setPeriod(c.periodWritten);
-                }
-                QCoreApplication::processEvents();
-            }
-            --depth;
-        });
-        timer.fire();
-        EXPECT_EQ(handled, 1) << c.what;
-        if (!c.inHandler && c.periodWritten >= 0) {
-            timer.setPeriod(c.periodWritten);
-        }
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(handled, c.handledAfterwards) << c.what;
-        EXPECT_EQ(deepest, 1) << c.what;
-    }
-}
-
-// A box opened inside the handler waits in a loop of its own; expiries there are delivered one
-// level deeper, and inside that nested handler they are held back again.
-TEST(PeriodTimer, DeliversExpiriesInsideABoxItsHandlerOpenedOneLevelDeeper) {
+// At most one expiry is on its way, and one posted under an earlier period never arrives.
+TEST(PeriodTimer, PostsOneExpiryAtATimeAndDropsOneMadeStale) {
     PeriodTimer timer;
     timer.setDrivenByHand(true);
     timer.setPeriod(100);
-    int depth = 0;
-    int deepest = 0;
-    int handled = 0;
-    int handledInBox = 0;
-    setMessageBoxScript([&](const MessageBoxRequest&) {
-        for (int i = 0; i < 3; ++i) {
-            const int before = handled;
-            timer.fire();
-            handledInBox += handled - before;
-        }
-        return MessageAnswer::ok;
-    });
-    QObject::connect(&timer, &PeriodTimer::expired, [&] {
-        ++depth;
-        deepest = std::max(deepest, depth);
-        if (++handled == 1) {
-            showMessageBox(QStringLiteral("text"), QStringLiteral("caption"),
-                           MessageStyle::warning);
-        } else if (messageBoxesOpen() > 0) {
-            timer.fire(); // inside a nested handler: held back
-        }
-        timer.letPendingEventsRun();
-        --depth;
-    });
-    timer.fire();
-    setMessageBoxScript({});
-    EXPECT_EQ(handledInBox, 3);
-    EXPECT_EQ(deepest, 2);
-    // What was held back last comes once more after the outer handler, not once per hold.
-    const int afterBox = handled;
-    for (int i = 0; i < 3; ++i) {
+    QSignalSpy expired(&timer, &PeriodTimer::expired);
+    timer.postExpiry();
+    timer.postExpiry();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(expired.count(), 1);
+
+    for (int newPeriod : {200, 0}) {
+        expired.clear();
+        timer.postExpiry();
+        timer.setPeriod(newPeriod);
         QCoreApplication::processEvents();
+        EXPECT_EQ(expired.count(), 0) << newPeriod;
     }
-    EXPECT_EQ(handled, afterBox + 1);
-    EXPECT_EQ(deepest, 2);
 }
 
 // The running clock, not a hand: Qt fires no timer again inside its own timeout, so expiries
@@ -154,7 +89,7 @@ TEST(PeriodTimer, TheClocksExpiriesReachAHandlerWaitingInABox) {
             showMessageBox(QStringLiteral("text"), QStringLiteral("caption"),
                            MessageStyle::warning);
         }
-        timer.letPendingEventsRun();
+        QCoreApplication::processEvents();
     });
     timer.setPeriod(10);
     QTRY_VERIFY_WITH_TIMEOUT(handled >= 1, 10000);

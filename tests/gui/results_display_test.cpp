@@ -1,6 +1,6 @@
-#include "draw/text_char_format.h"
 #include "draw/ticket_draw.h"
 #include "draw_fixture.h"
+#include "qt/text_char_format.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -25,48 +25,6 @@ QStringList replayedLines(std::uint32_t clockReading, std::uint32_t seedOffset, 
                      QString::fromLatin1(blue.textView().data(), 3));
     }
     return lines;
-}
-
-TEST_F(ResultsDisplayTest, WritesAsManyTicketLinesAsTheCountSays) {
-    struct Case {
-        const char* count;
-        int lines;
-    };
-    const Case cases[] = {
-        {"5", 5},  {"1", 1},    {"", 0},    {"abc", 0}, {"0", 0},     {"-3", 0},
-        {"５", 5}, {"　7x", 7}, {" 7x", 7}, {"+2", 2},  {"12 3", 12}, {"2", 2},
-    };
-    const QRegularExpression ticketLine(QStringLiteral("^(\\d\\d ){6}\\+(0[1-9]|1[0-6])$"));
-    for (const Case& c : cases) {
-        setCount(QString::fromUtf8(c.count));
-        const std::uint32_t offsetBefore = random.seedOffset();
-        results.refreshResults();
-
-        if (c.lines == 0) {
-            EXPECT_EQ(boxText(), QString()) << c.count;
-            continue;
-        }
-        // Every line ends with its break, so the text ends with one and leaves an empty last
-        // block where the insertion point rests.
-        EXPECT_TRUE(boxText().endsWith(QLatin1Char('\n'))) << c.count;
-        QStringList lines = boxLines();
-        ASSERT_EQ(lines.size(), c.lines + 1) << c.count;
-        EXPECT_EQ(lines.takeLast(), QString()) << c.count;
-        EXPECT_EQ(box().content().lineCount(), c.lines + 1) << c.count;
-        EXPECT_EQ(lines, replayedLines(clock.now, offsetBefore, c.lines)) << c.count;
-        for (const QString& line : lines) {
-            EXPECT_TRUE(ticketLine.match(line).hasMatch()) << c.count << ": " << line.toStdString();
-        }
-    }
-}
-
-TEST_F(ResultsDisplayTest, FirstTicketsOfAStandingClockAreTheKnownOnes) {
-    setCount(QStringLiteral("3"));
-    results.refreshResults();
-    EXPECT_EQ(boxText(), QStringLiteral("05 06 11 13 20 31 +08\n"
-                                        "09 13 15 16 18 31 +04\n"
-                                        "02 09 10 13 16 21 +16\n"));
-    EXPECT_EQ(random.seedOffset(), 5300u);
 }
 
 // The pieces of one line of the box, each with the format of its characters.
@@ -154,17 +112,6 @@ TEST_F(ResultsDisplayTest, TypedTextAndSelectionAreGoneAfterARefresh) {
     // The insertion point rests after the last line's break, with nothing selected.
     EXPECT_FALSE(box().hasSelection());
     EXPECT_EQ(box().cursorPosition(), box().content().length());
-}
-
-TEST_F(ResultsDisplayTest, ReadsTheCountOncePerRefreshBeforeTheFirstTicket) {
-    setCount(QStringLiteral("2"));
-    results.refreshResults();
-    EXPECT_EQ(boxLines().size(), 3);
-    setCount(QStringLiteral("4"));
-    EXPECT_EQ(boxLines().size(), 3); // nothing changes until the next refresh
-    results.refreshResults();
-    EXPECT_EQ(boxLines().size(), 5);
-    EXPECT_EQ(clock.reads, 6u * 7u);
 }
 
 TEST(TextCharFormat, SetsEveryPropertyOfTheFormat) {

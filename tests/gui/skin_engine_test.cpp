@@ -1,4 +1,5 @@
-#include "app/skin.h"
+#include "qt/carried_skin.h"
+#include "qt/skin_library.h"
 #include "window/main_window.h"
 #include "window/results_box.h"
 
@@ -22,7 +23,8 @@ protected:
         qApp->setStyleSheet(QString());
         handle = ::dlopen(VINTRALE_SKIN_ENGINE, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(handle, nullptr) << ::dlerror();
-        attachRes = reinterpret_cast<SkinLibrary::AttachRes>(::dlsym(handle, attachResName));
+        attachRes = reinterpret_cast<SkinLibrary::AttachRes>(
+            ::dlsym(handle, std::string(attachResName).c_str()));
         ASSERT_NE(attachRes, nullptr);
         previousHandler = qInstallMessageHandler(&SkinEngine::collectWarning);
         warnings().clear();

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace vintrale {
@@ -37,8 +36,7 @@ TEST(CarriedIcons, LoadFromTheProgramItself) {
 
 class TrayIconTest : public ::testing::Test {
 protected:
-    QWidget window;
-    TrayIcon tray{window};
+    TrayIcon tray;
 };
 
 TEST_F(TrayIconTest, StartsWithoutIconAndRemovingNothingDoesNothing) {

@@ -1,4 +1,5 @@
 #include "draw/random_source.h"
+#include "platform/boot_clock.h"
 
 #include <cstdint>
 #include <ctime>
@@ -162,12 +163,12 @@ std::uint32_t bootClockMilliseconds() {
 // readings of the boot clock taken around it (allowing the coarse clock behind the reading the
 // few ticks its own test allows). Any other clock (process time, the wall clock, a counter)
 // lands far outside.
-TEST(RandomSource, ProductionClockSeedsFromTheBootClock) {
+TEST(RandomSource, TheFrontEndsClockSeedsFromTheBootClock) {
     timespec resolution{};
     clock_getres(CLOCK_MONOTONIC_COARSE, &resolution);
     const auto behindAtMost = static_cast<std::uint32_t>(
         4 * (resolution.tv_nsec / 1'000'000 + resolution.tv_sec * 1000) + 10);
-    RandomSource random;
+    RandomSource random(&readBootClock, nullptr);
     const std::uint32_t before = bootClockMilliseconds();
     random.reseedFromClock();
     const std::uint32_t after = bootClockMilliseconds();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/process_list.h"
+#include "core/process_entry.h"
 
 #include <cstdint>
 #include <span>
@@ -16,9 +16,5 @@ namespace vintrale {
 // An empty own name (the executable could not be found) matches nothing.
 bool anotherInstanceRunning(std::span<const ProcessEntry> processes, std::string_view ownName,
                             std::uint32_t ownPid, std::uint32_t ownUid);
-
-// The same question asked of a fresh snapshot of the running processes, for this process and
-// its real user.
-bool anotherInstanceRunning(std::string_view ownName);
 
 } // namespace vintrale

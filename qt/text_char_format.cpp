@@ -1,4 +1,4 @@
-#include "draw/text_char_format.h"
+#include "qt/text_char_format.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "app/skin_library.h"
+#include "qt/skin_library.h"
 
 #include "platform/file_ops.h"
 #include "platform/file_trust.h"
@@ -71,7 +71,7 @@ bool SkinLibrary::bind(const std::optional<std::string>& programDirectory) {
     if (handle == nullptr) {
         return false;
     }
-    void* function = ::dlsym(handle, attachResName);
+    void* function = ::dlsym(handle, std::string(attachResName).c_str());
     if (function == nullptr) {
         ::dlclose(handle);
         return false;
@@ -82,15 +82,17 @@ bool SkinLibrary::bind(const std::optional<std::string>& programDirectory) {
     return true;
 }
 
-int SkinLibrary::attachRes(std::span<const unsigned char> data, const char* password, int a, int b,
-                           int c) {
+int SkinLibrary::attachRes(std::span<const std::byte> data, const SkinAttachArguments& arguments) {
     if (!isBound()) {
         return -1;
     }
     if (data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return -1;
     }
-    return attachRes_(data.data(), static_cast<int>(data.size()), password, a, b, c);
+    const auto& [fourth, fifth, sixth] = arguments.engineNumbers;
+    return attachRes_(reinterpret_cast<const unsigned char*>(data.data()),
+                      static_cast<int>(data.size()), arguments.password.c_str(), fourth, fifth,
+                      sixth);
 }
 
 void SkinLibrary::unload() {

@@ -1,9 +1,8 @@
-#include "app/instance_guard.h"
+#include "handlers/instance_guard.h"
 
 #include "core/text_rules.h"
 
 #include <algorithm>
-#include <unistd.h>
 
 namespace vintrale {
 
@@ -18,12 +17,6 @@ bool anotherInstanceRunning(std::span<const ProcessEntry> processes, std::string
         return compareText(ownName, process.name) == 0 && process.pid != ownPid &&
                process.realUid == ownUid;
     });
-}
-
-bool anotherInstanceRunning(std::string_view ownName) {
-    const std::vector<ProcessEntry> processes = listProcesses();
-    return anotherInstanceRunning(processes, ownName, static_cast<std::uint32_t>(::getpid()),
-                                  static_cast<std::uint32_t>(::getuid()));
 }
 
 } // namespace vintrale

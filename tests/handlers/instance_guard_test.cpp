@@ -1,4 +1,4 @@
-#include "app/instance_guard.h"
+#include "handlers/instance_guard.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "tray/tray_icon.h"
-#include "window/main_window.h"
+#include "core/tray_clicks.h"
+#include "handlers/system_layer.h"
+#include "handlers/window_layer.h"
 
 namespace vintrale {
 
-// What closing the main window does: the question whether to go to the tray, and the tray icon's
-// events and menu that bring the window back or end the program.
-class CloseToTray {
+// The tray and close behaviour: the question whether to go to the tray when the window is
+// closed or the session ends, the tray icon's events, and the tray menu's two items.
+class TrayBehaviour {
 public:
-    CloseToTray(MainWindow& window, TrayIcon& trayIcon);
+    TrayBehaviour(WindowLayer& window, SystemLayer& system);
 
     // The close query: true lets the close go ahead.
     bool onCloseQuery();
@@ -26,8 +27,8 @@ private:
     bool askToMinimise() const;
     void goToTray();
 
-    MainWindow& window_;
-    TrayIcon& trayIcon_;
+    WindowLayer& window_;
+    SystemLayer& system_;
     // Set when the session may end: its end then closes the window, and that close must not ask
     // a second time.
     bool sessionEndAllowed_ = false;

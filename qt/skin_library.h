@@ -1,5 +1,8 @@
 #pragma once
 
+#include "handlers/system_layer.h"
+
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,7 +12,6 @@ namespace vintrale {
 
 // The skin engine's file name. The leading dot hides it in the program's folder.
 inline constexpr std::string_view skinLibraryFileName = ".SkinH_EL.so";
-inline constexpr const char* attachResName = "SkinH_AttachRes";
 
 // The engine's path in the program's folder: the folder, one '/', the file name.
 std::string skinLibraryPath(std::string_view programDirectory);
@@ -47,7 +49,7 @@ public:
     bool isBound() const { return attachRes_ != nullptr; }
 
     // Calls the bound function and returns its result; -1 when nothing is bound.
-    int attachRes(std::span<const unsigned char> data, const char* password, int a, int b, int c);
+    int attachRes(std::span<const std::byte> data, const SkinAttachArguments& arguments);
 
     void unload();
 

@@ -1,0 +1,83 @@
+#include "handlers/tray_behaviour.h"
+
+namespace vintrale {
+
+namespace {
+
+constexpr std::string_view programTip = "Vintrale";
+
+} // namespace
+
+TrayBehaviour::TrayBehaviour(WindowLayer& window, SystemLayer& system)
+    : window_(window), system_(system) {}
+
+bool TrayBehaviour::askToMinimise() const {
+    return system_.showMessageBox("是否最小化到系统托盘", "提示！", MessageStyle::askYesNo) ==
+           MessageAnswer::yes;
+}
+
+void TrayBehaviour::goToTray() {
+    if (!system_.isTrayAvailable()) {
+        // Hidden without an icon, the window could never be brought back: it stays on the task
+        // bar instead.
+        system_.removeTrayIcon();
+        window_.minimise();
+        return;
+    }
+    window_.setShownOnScreen(false);
+    system_.setTrayIcon(programTip);
+}
+
+bool TrayBehaviour::onCloseQuery() {
+    if (sessionEndAllowed_) {
+        sessionEndAllowed_ = false;
+        return true;
+    }
+    if (!askToMinimise()) {
+        return true;
+    }
+    goToTray();
+    return false;
+}
+
+void TrayBehaviour::onTrayEvent(int type) {
+    if (type == trayEvent::doubleClick) {
+        window_.setShownOnScreen(!window_.isShownOnScreen());
+        if (window_.isShownOnScreen()) {
+            system_.removeTrayIcon();
+        } else {
+            system_.setTrayIcon(window_.caption());
+        }
+        return;
+    }
+    if (type == trayEvent::context) {
+        window_.popUpTrayMenu();
+    }
+}
+
+void TrayBehaviour::onShowWindowSelected() {
+    window_.setShownOnScreen(true);
+    system_.removeTrayIcon();
+}
+
+void TrayBehaviour::onExitSelected() {
+    window_.destroyQueued();
+}
+
+// The icon must go before the window does: while one is shown, the loop would not end.
+void TrayBehaviour::onWindowDestroying() {
+    system_.removeTrayIcon();
+}
+
+bool TrayBehaviour::onSessionEndQuery(bool mayAsk) {
+    // Without leave to ask, nobody can answer Yes, so nothing is objected to.
+    if (!mayAsk || !askToMinimise()) {
+        sessionEndAllowed_ = true;
+        return false;
+    }
+    sessionEndAllowed_ = false;
+    goToTray();
+    return true;
+}
+
+} // namespace vintrale

@@ -1,0 +1,32 @@
+#include "qt/carried_skin.h"
+
+#include "resources/carried_files.h"
+
+#include <QString>
+
+// The carried skin sits in a static library of its own; naming its registration here is what
+// links it in.
+static void registerSkinResources() {
+    Q_INIT_RESOURCE(vintrale_skin);
+}
+
+namespace vintrale {
+
+namespace {
+
+QByteArray carried(const char* resourcePath) {
+    [[maybe_unused]] static const bool registered = (registerSkinResources(), true);
+    return carriedFile(QString::fromLatin1(resourcePath));
+}
+
+} // namespace
+
+QByteArray skinLibraryBytes() {
+    return carried(":/skin/skinLibraryBytes");
+}
+
+QByteArray skinData() {
+    return carried(":/skin/skinData");
+}
+
+} // namespace vintrale

@@ -1,0 +1,124 @@
+#include "qt/system_layer_qt.h"
+
+#include "platform/beep.h"
+#include "platform/boot_clock.h"
+#include "platform/clipboard.h"
+#include "platform/fatal_error.h"
+#include "platform/file_ops.h"
+#include "platform/message_box.h"
+#include "platform/process_list.h"
+#include "platform/shell_open.h"
+#include "platform/utf8.h"
+#include "qt/carried_skin.h"
+
+#include <unistd.h>
+
+namespace vintrale {
+
+namespace {
+
+std::span<const std::byte> bytesOf(const QByteArray& data) {
+    return std::as_bytes(std::span(data.constData(), static_cast<std::size_t>(data.size())));
+}
+
+} // namespace
+
+MessageAnswer QtSystemLayer::showMessageBox(std::string_view text, std::string_view caption,
+                                            MessageStyle style) {
+    return vintrale::showMessageBox(toQString(text), toQString(caption), style);
+}
+
+int QtSystemLayer::messageBoxesOpen() const {
+    return vintrale::messageBoxesOpen();
+}
+
+void QtSystemLayer::fatalError(std::string_view message) {
+    vintrale::fatalError(toQString(message));
+}
+
+void QtSystemLayer::beep() {
+    vintrale::beep();
+}
+
+BootClock QtSystemLayer::bootClock() {
+    return {&readBootClock, nullptr};
+}
+
+bool QtSystemLayer::putClipboardText(std::string_view text) {
+    return vintrale::putClipboardText(toQString(text));
+}
+
+bool QtSystemLayer::openWithShell(std::string_view operation, std::string_view target,
+                                  std::string_view parameterText) {
+    return vintrale::openWithShell(toQString(operation), toQString(target),
+                                   toQString(parameterText));
+}
+
+bool QtSystemLayer::isTrayAvailable() {
+    return vintrale::isTrayAvailable();
+}
+
+void QtSystemLayer::setTrayIcon(std::string_view tipText) {
+    trayIcon_.setTrayIcon(trayIconData(), toQString(tipText));
+}
+
+void QtSystemLayer::removeTrayIcon() {
+    trayIcon_.removeTrayIcon();
+}
+
+std::vector<ProcessEntry> QtSystemLayer::listProcesses() {
+    return vintrale::listProcesses();
+}
+
+std::uint32_t QtSystemLayer::ownProcessId() {
+    return static_cast<std::uint32_t>(::getpid());
+}
+
+std::uint32_t QtSystemLayer::ownUserId() {
+    return static_cast<std::uint32_t>(::getuid());
+}
+
+std::string QtSystemLayer::skinEngineFileName() {
+    return std::string(skinLibraryFileName);
+}
+
+std::string QtSystemLayer::skinEnginePath(const std::string& programDirectory) {
+    return skinLibraryPath(programDirectory);
+}
+
+bool QtSystemLayer::mayWriteSkinEngine(const std::string& programDirectory) {
+    return mayWriteEngine(programDirectory);
+}
+
+bool QtSystemLayer::entryExists(const std::string& path) {
+    return vintrale::entryExists(path);
+}
+
+bool QtSystemLayer::writeNewFile(const std::string& path, std::span<const std::byte> bytes) {
+    return writeNewFileAtomically(path, bytes);
+}
+
+std::span<const std::byte> QtSystemLayer::carriedSkinEngine() {
+    if (carriedEngine_.isNull()) {
+        carriedEngine_ = skinLibraryBytes();
+    }
+    return bytesOf(carriedEngine_);
+}
+
+std::span<const std::byte> QtSystemLayer::carriedSkinData() {
+    if (carriedData_.isNull()) {
+        carriedData_ = skinData();
+    }
+    return bytesOf(carriedData_);
+}
+
+bool QtSystemLayer::bindSkinEngine(const std::optional<std::string>& programDirectory) {
+    return skinLibrary_.bind(programDirectory);
+}
+
+int QtSystemLayer::attachSkin(std::span<const std::byte> skinData,
+                              const SkinAttachArguments& arguments) {
+    return skinLibrary_.attachRes(skinData, arguments);
+}
+
+} // namespace vintrale

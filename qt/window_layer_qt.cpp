@@ -1,0 +1,144 @@
+#include "qt/window_layer_qt.h"
+
+#include "platform/utf8.h"
+#include "qt/text_char_format.h"
+#include "window/main_window.h"
+#include "window/results_box.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <vector>
+
+namespace vintrale {
+
+namespace {
+
+// Pieces go into the box without a string of their own: ASCII (every ticket's text) is widened
+// into one reused buffer; anything else is decoded.
+class BoxEdit final : public ResultsEdit {
+public:
+    explicit BoxEdit(ResultsBox& box) : box_(box) {}
+
+    int formatIndex(const CharFormat& format) override {
+        return box_.formatIndex(toTextCharFormat(format));
+    }
+
+    void append(std::string_view text, int format) override {
+        if (wide_.size() < text.size()) {
+            wide_.resize(text.size());
+        }
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (byte >= 0x80) {
+                box_.insertPlainText(toQString(text), format);
+                return;
+            }
+            wide_[i] = byte;
+        }
+        box_.insertPlainText(QStringView(wide_.data(), static_cast<qsizetype>(text.size())),
+                             format);
+    }
+
+private:
+    ResultsBox& box_;
+    std::vector<char16_t> wide_;
+};
+
+} // namespace
+
+std::string QtWindowLayer::caption() const {
+    return toUtf8(window_->caption());
+}
+
+void QtWindowLayer::setCaption(std::string_view caption) {
+    window_->setCaption(toQString(caption));
+}
+
+bool QtWindowLayer::isShownOnScreen() const {
+    return window_->isShownOnScreen();
+}
+
+void QtWindowLayer::setShownOnScreen(bool shown) {
+    window_->setShownOnScreen(shown);
+}
+
+void QtWindowLayer::minimise() {
+    window_->showMinimized();
+}
+
+void QtWindowLayer::setButtonCaption(Button button, std::string_view caption) {
+    QPushButton* pushButton = nullptr;
+    switch (button) {
+    case Button::startStop:
+        pushButton = window_->startStopButton();
+        break;
+    case Button::copy:
+        pushButton = window_->copyButton();
+        break;
+    case Button::trend:
+        pushButton = window_->trendButton();
+        break;
+    }
+    pushButton->setText(toQString(caption));
+}
+
+bool QtWindowLayer::isTimedModeChecked() const {
+    return window_->timedModeCheck()->isChecked();
+}
+
+std::string QtWindowLayer::editText(EditBox box) const {
+    const QLineEdit* edit = box == EditBox::seconds ? window_->secondsEdit() : window_->countEdit();
+    return toUtf8(edit->text());
+}
+
+void QtWindowLayer::focusCountLabel() {
+    window_->countLabel()->setFocus(Qt::OtherFocusReason);
+}
+
+void QtWindowLayer::replaceResults(const std::function<void(ResultsEdit&)>& write) {
+    ResultsBox& box = *window_->resultsBox();
+    box.beginEdit();
+    box.setPlainText(QString());
+    BoxEdit edit(box);
+    write(edit);
+    box.endEdit();
+}
+
+std::string QtWindowLayer::resultsText() const {
+    return toUtf8(window_->resultsBox()->toPlainText());
+}
+
+int QtWindowLayer::timerPeriod() const {
+    return window_->drawTimer().period();
+}
+
+void QtWindowLayer::setTimerPeriod(int milliseconds) {
+    window_->drawTimer().setPeriod(milliseconds);
+}
+
+void QtWindowLayer::postTimerExpiry() {
+    window_->drawTimer().postExpiry();
+}
+
+void QtWindowLayer::runPendingEvents() {
+    QCoreApplication::processEvents();
+}
+
+void QtWindowLayer::setTrayMenuVisible(bool visible) {
+    window_->setTrayMenuVisible(visible);
+}
+
+void QtWindowLayer::popUpTrayMenu() {
+    window_->trayMenu()->popup(QCursor::pos() + QPoint(3, 3));
+}
+
+void QtWindowLayer::destroyQueued() {
+    window_->destroyQueued();
+}
+
+} // namespace vintrale

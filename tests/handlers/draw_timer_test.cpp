@@ -1,0 +1,140 @@
+#include "tests/support/fake_front_end.h"
+
+#include <algorithm>
+
+namespace vintrale::testing {
+namespace {
+
+// The draw timer with a tick of the test's own: it counts how deep ticks nest.
+class DrawTimerTest : public FakeFrontEnd {
+protected:
+    DrawTimerTest() {
+        create();
+        drawTimer().setPeriod(100);
+        drawTimer().setTick([this] {
+            ++depth;
+            deepest = std::max(deepest, depth);
+            ++ticks;
+            if (tickBody) {
+                tickBody();
+            }
+            --depth;
+        });
+    }
+    DrawTimer& drawTimer() { return handlers.drawTimer(); }
+
+    std::function<void()> tickBody;
+    int depth = 0;
+    int deepest = 0;
+    int ticks = 0;
+};
+
+TEST_F(DrawTimerTest, APeriodBelowZeroStopsTheTimer) {
+    drawTimer().setPeriod(-5);
+    EXPECT_EQ(window.period, 0);
+}
+
+// An expiry that falls inside the tick comes once the tick has returned, unless a new period,
+// written in the tick or before the held-back expiry is due, made it stale.
+TEST_F(DrawTimerTest, DeliversAHeldBackExpiryOnceUnlessThePeriodChanged) {
+    struct Case {
+        const char* what;
+        int periodWritten; // -1: none
+        bool inTick;
+        int ticksAfterwards;
+    };
+    const Case cases[] = {
+        {"nothing written", -1, false, 2},
+        {"the same period", 100, false, 2},
+        {"another period in the tick", 200, true, 1},
+        {"another period after it", 200, false, 1},
+        {"stopped in the tick", 0, true, 1},
+        {"stopped after it", 0, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        drawTimer().setPeriod(100);
+        window.runEventLoopOnce();
+        ticks = 0;
+        deepest = 0;
+        tickBody = [&] {
+            if (ticks == 1) {
+                drawTimer().onExpired(); // falls inside this tick
+                if (c.inTick && c.periodWritten >= 0) {
+                    drawTimer().setPeriod(c.periodWritten);
+                }
+                drawTimer().letPendingEventsRun();
+            }
+        };
+        drawTimer().onExpired();
+        EXPECT_EQ(ticks, 1);
+        if (!c.inTick && c.periodWritten >= 0) {
+            drawTimer().setPeriod(c.periodWritten);
+        }
+        window.runEventLoopOnce();
+        window.runEventLoopOnce();
+        EXPECT_EQ(ticks, c.ticksAfterwards);
+        EXPECT_EQ(deepest, 1);
+    }
+}
+
+// A box opened inside the tick waits in a loop of its own; expiries there are delivered one
+// level deeper, and inside that nested tick they are held back again.
+TEST_F(DrawTimerTest, DeliversExpiriesInsideABoxItsTickOpenedOneLevelDeeper) {
+    int ticksInBox = 0;
+    system.onBox = [&](const Box&) {
+        for (int i = 0; i < 3; ++i) {
+            const int before = ticks;
+            drawTimer().onExpired();
+            ticksInBox += ticks - before;
+        }
+        return MessageAnswer::ok;
+    };
+    tickBody = [&] {
+        if (ticks == 1) {
+            system.showMessageBox("text", "caption", MessageStyle::warning);
+        } else if (system.messageBoxesOpen() > 0) {
+            drawTimer().onExpired(); // inside a nested tick: held back
+        }
+        drawTimer().letPendingEventsRun();
+    };
+    drawTimer().onExpired();
+    EXPECT_EQ(ticksInBox, 3);
+    EXPECT_EQ(deepest, 2);
+    // What was held back last comes once more after the outer tick, not once per hold.
+    const int afterBox = ticks;
+    for (int i = 0; i < 3; ++i) {
+        window.runEventLoopOnce();
+    }
+    EXPECT_EQ(ticks, afterBox + 1);
+    EXPECT_EQ(deepest, 2);
+}
+
+// The run control's own ticks behind a box opened inside a tick: the run goes on, and a timed
+// run still ends while the box is up.
+TEST_F(DrawTimerTest, ARunGoesOnBehindABoxOpenedInsideATick) {
+    drawTimer().setTick([this] { handlers.runControl().onDrawTimerTick(); });
+    window.countText = "1";
+    window.timedMode = true;
+    window.secondsText = "1";
+    handlers.runControl().onStartStopClicked();
+    int ticksWhileUp = 0;
+    system.onBox = [&](const Box&) {
+        while (!runState().isIdle && ticksWhileUp < 100) {
+            drawTimer().onExpired();
+            ++ticksWhileUp;
+        }
+        return MessageAnswer::ok;
+    };
+    // A press on 按钮2 during the run warns; it waits in the queue until the tick's last step.
+    window.post([this] { handlers.onCopyClicked(); });
+    drawTimer().onExpired();
+    EXPECT_EQ(system.boxes.size(), 1u);
+    EXPECT_TRUE(runState().isIdle);
+    EXPECT_EQ(refreshesOfOneTicket(), 10u);
+    EXPECT_EQ(system.beeps, 1);
+    EXPECT_EQ(window.captionText, "Vintrale-[00：00：01]");
+}
+
+} // namespace
+} // namespace vintrale::testing

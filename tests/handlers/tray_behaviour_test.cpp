@@ -1,0 +1,190 @@
+#include "tests/support/fake_front_end.h"
+
+#include <vector>
+
+namespace vintrale::testing {
+namespace {
+
+const Box minimiseQuestion{"是否最小化到系统托盘", "提示！", MessageStyle::askYesNo};
+
+class TrayBehaviourTest : public FakeFrontEnd {
+protected:
+    TrayBehaviourTest() { create(); }
+    TrayBehaviour& tray() { return handlers.trayBehaviour(); }
+
+    // Closes the window with the answer Yes, so it goes to the tray.
+    void closeToTray() {
+        system.answer = MessageAnswer::yes;
+        ASSERT_FALSE(tray().onCloseQuery());
+        system.boxes.clear();
+    }
+};
+
+using CloseQuestion = TrayBehaviourTest;
+
+TEST_F(CloseQuestion, YesHidesToTheTrayWithTheProgramNameAsTip) {
+    window.captionText = "Vintrale-[00：01：05]";
+    system.answer = MessageAnswer::yes;
+    EXPECT_FALSE(tray().onCloseQuery());
+    EXPECT_EQ(system.boxes, std::vector<Box>{minimiseQuestion});
+    EXPECT_FALSE(window.shown);
+    EXPECT_EQ(system.trayTip, "Vintrale"); // whatever the caption read
+}
+
+TEST_F(CloseQuestion, AnythingButYesLetsTheCloseGoAhead) {
+    for (MessageAnswer answer : {MessageAnswer::no, MessageAnswer::ok, MessageAnswer::cancel}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        system.answer = answer;
+        EXPECT_TRUE(tray().onCloseQuery());
+        EXPECT_TRUE(window.shown);
+        EXPECT_FALSE(system.trayTip.has_value());
+    }
+}
+
+TEST_F(CloseQuestion, YesWithoutANotificationAreaMinimisesInstead) {
+    system.trayAvailable = false;
+    system.answer = MessageAnswer::yes;
+    EXPECT_FALSE(tray().onCloseQuery());
+    EXPECT_TRUE(window.minimised);
+    EXPECT_TRUE(window.shown); // still on the task bar, so it can come back
+    EXPECT_FALSE(system.trayTip.has_value());
+}
+
+TEST_F(CloseQuestion, ARunGoesOnInTheTray) {
+    handlers.runControl().onStartStopClicked();
+    closeToTray();
+    EXPECT_FALSE(window.shown);
+    EXPECT_FALSE(runState().isIdle);
+    EXPECT_EQ(window.period, 100);
+}
+
+TEST_F(CloseQuestion, AskedAgainInTheTrayMakesAFreshIconWithTheProgramName) {
+    closeToTray();
+    system.trayTip = "something else";
+    system.answer = MessageAnswer::yes;
+    EXPECT_FALSE(tray().onCloseQuery());
+    EXPECT_FALSE(window.shown);
+    EXPECT_EQ(system.trayTip, "Vintrale");
+}
+
+TEST_F(TrayBehaviourTest, TrayEventsToggleOnDoubleClickOnly) {
+    struct Case {
+        const char* what;
+        bool startInTray;
+        int type;
+        bool expectShown;
+        bool expectIcon;
+        int expectMenus;
+    };
+    const Case cases[] = {
+        {"double-click in the tray", true, 2, true, false, 0},
+        {"double-click on the shown window", false, 2, false, true, 0},
+        {"left click in the tray", true, 1, false, true, 0},
+        {"left click on the shown window", false, 1, true, false, 0},
+        {"context request in the tray", true, 3, false, true, 1},
+        {"unknown type 0", true, 0, false, true, 0},
+        {"unknown type 4", true, 4, false, true, 0},
+        {"unknown type -1", false, -1, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.startInTray) {
+            closeToTray();
+        } else {
+            window.setShownOnScreen(true);
+            system.removeTrayIcon();
+        }
+        window.trayMenuPopUps = 0;
+        tray().onTrayEvent(c.type);
+        EXPECT_EQ(window.shown, c.expectShown);
+        EXPECT_EQ(system.trayTip.has_value(), c.expectIcon);
+        EXPECT_EQ(window.trayMenuPopUps, c.expectMenus);
+        EXPECT_TRUE(system.boxes.empty());
+    }
+}
+
+TEST_F(TrayBehaviourTest, HidingByDoubleClickTakesTheCaptionAsTipOnce) {
+    window.captionText = "Vintrale-[00：00：42]";
+    tray().onTrayEvent(2);
+    ASSERT_FALSE(window.shown);
+    EXPECT_EQ(system.trayTip, "Vintrale-[00：00：42]");
+    window.captionText = "Vintrale-[00：00：43]";
+    EXPECT_EQ(system.trayTip, "Vintrale-[00：00：42]");
+
+    tray().onTrayEvent(2);
+    window.captionText.clear();
+    tray().onTrayEvent(2);
+    EXPECT_EQ(system.trayTip, "");
+}
+
+TEST_F(TrayBehaviourTest, ShowWindowBringsItBackAndDropsAnyIcon) {
+    for (bool inTray : {true, false}) {
+        SCOPED_TRACE(inTray);
+        if (inTray) {
+            closeToTray();
+        } else {
+            system.setTrayIcon("Vintrale");
+        }
+        tray().onShowWindowSelected();
+        EXPECT_TRUE(window.shown);
+        EXPECT_FALSE(system.trayTip.has_value());
+    }
+}
+
+TEST_F(TrayBehaviourTest, ExitQueuesTheDestructionWithoutAQuestionAndTheIconGoesFirst) {
+    closeToTray();
+    tray().onExitSelected();
+    EXPECT_TRUE(window.destroyRequested);
+    EXPECT_TRUE(system.boxes.empty());
+    // The window's destruction then raises this, before the window goes.
+    tray().onWindowDestroying();
+    EXPECT_FALSE(system.trayTip.has_value());
+}
+
+using SessionEnd = TrayBehaviourTest;
+
+TEST_F(SessionEnd, YesObjectsAndKeepsTheProgramInTheTray) {
+    system.answer = MessageAnswer::yes;
+    EXPECT_TRUE(tray().onSessionEndQuery(true));
+    EXPECT_EQ(system.boxes, std::vector<Box>{minimiseQuestion});
+    EXPECT_FALSE(window.shown);
+    EXPECT_EQ(system.trayTip, "Vintrale");
+
+    // A close afterwards asks again as usual.
+    system.boxes.clear();
+    EXPECT_FALSE(tray().onCloseQuery());
+    EXPECT_EQ(system.boxes, std::vector<Box>{minimiseQuestion});
+}
+
+TEST_F(SessionEnd, AnAllowedEndClosesTheWindowWithoutAskingTwice) {
+    struct EndCase {
+        const char* what;
+        bool mayAsk;
+        std::vector<Box> expectAsked;
+    };
+    const EndCase cases[] = {
+        {"answered No", true, {minimiseQuestion}},
+        {"no leave to ask", false, {}},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        system.boxes.clear();
+        system.answer = MessageAnswer::no;
+        EXPECT_FALSE(tray().onSessionEndQuery(c.mayAsk));
+        EXPECT_EQ(system.boxes, c.expectAsked);
+        EXPECT_TRUE(window.shown);
+
+        // The session's end then closes the window: no second question, and only once.
+        system.boxes.clear();
+        system.answer = MessageAnswer::yes;
+        EXPECT_TRUE(tray().onCloseQuery());
+        EXPECT_TRUE(system.boxes.empty());
+        EXPECT_FALSE(tray().onCloseQuery());
+        EXPECT_EQ(system.boxes, std::vector<Box>{minimiseQuestion});
+        window.setShownOnScreen(true);
+        system.removeTrayIcon();
+    }
+}
+
+} // namespace
+} // namespace vintrale::testing
