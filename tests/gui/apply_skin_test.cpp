@@ -3,6 +3,7 @@
 #include "qt/carried_skin.h"
 #include "qt/system_layer_qt.h"
 #include "tests/scratch_folder.h"
+#include "tests/support/qt_seams.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -281,7 +282,7 @@ TEST_P(ApplySkinFails, WithTheErrorNamingTheEngineAndItsFunction) {
                 std::cerr << "an engine is installed where the search finds it";
                 std::_Exit(0);
             }
-            setMessageBoxScript([](const MessageBoxRequest& request) {
+            const testing::ScriptedMessageBoxes boxes([](const MessageBoxRequest& request) {
                 std::cerr << request.caption.toStdString() << ": " << request.text.toStdString()
                           << " style " << static_cast<int>(request.style) << '\n';
                 return MessageAnswer::ok;

@@ -75,7 +75,7 @@ TEST_F(Commands, CopyPutsThePlainTextOnTheClipboardOrLeavesItAlone) {
         SCOPED_TRACE(c.what);
         putForeignClipboard();
         program.runState().isIdle = c.idle;
-        setClipboardRefusedForTests(c.clipboardRefuses);
+        const testing::RefusingClipboard refusing(c.clipboardRefuses);
         window().resultsBox()->setPlainText(c.boxText);
         shown.clear();
 

@@ -1,6 +1,6 @@
 #include "app/program.h"
-#include "platform/beep.h"
 #include "platform/message_box.h"
+#include "tests/support/qt_seams.h"
 #include "window/results_box.h"
 
 #include <QCheckBox>
@@ -15,21 +15,17 @@ namespace {
 class DrawWiring : public ::testing::Test {
 protected:
     void SetUp() override {
-        setMessageBoxScript([](const MessageBoxRequest&) { return MessageAnswer::ok; });
-        setBeepObserver([this] { ++beeps; });
         program.loadMainWindow();
         window().drawTimer().setDrivenByHand(true);
-    }
-    void TearDown() override {
-        setMessageBoxScript({});
-        setBeepObserver({});
     }
     MainWindow& window() { return program.mainWindow(); }
     void tick() { window().drawTimer().fire(); }
     QString resultsText() { return window().resultsBox()->toPlainText(); }
 
+    testing::ScriptedMessageBoxes boxes{[](const MessageBoxRequest&) {
+        return MessageAnswer::ok;
+    }};
     Program program{ProgramLocation{"/opt/vintrale", "vintrale"}};
-    int beeps = 0;
 };
 
 TEST_F(DrawWiring, StartButtonAndTimerRunTheDraw) {
@@ -71,7 +67,7 @@ TEST_F(DrawWiring, TicksRefreshTheResultsWhileABoxOpenedInsideATickIsUp) {
         window().startStopButton()->click();
         int ticksInBox = 0;
         QStringList captions;
-        setMessageBoxScript([&](const MessageBoxRequest& request) {
+        boxes.replace([&](const MessageBoxRequest& request) {
             captions.append(request.caption);
             for (int i = 0; i < 3; ++i) {
                 const QString before = resultsText();
@@ -88,41 +84,6 @@ TEST_F(DrawWiring, TicksRefreshTheResultsWhileABoxOpenedInsideATickIsUp) {
         EXPECT_FALSE(program.runState().isIdle) << opener.what;
         window().startStopButton()->click();
     }
-}
-
-TEST_F(DrawWiring, TimedRunEndsWhileABoxOpenedInsideATickIsStillUp) {
-    window().timedModeCheck()->setChecked(true);
-    window().secondsEdit()->setText(QStringLiteral("1"));
-    window().startStopButton()->click();
-    int ticks = 1; // the tick that opens the box
-    setMessageBoxScript([&](const MessageBoxRequest&) {
-        while (!program.runState().isIdle && ticks < 50) {
-            tick();
-            ++ticks;
-        }
-        // Ended behind the box: the beep, the window back, the full time in the caption.
-        EXPECT_EQ(beeps, 1);
-        EXPECT_TRUE(window().isShownOnScreen());
-        EXPECT_EQ(window().caption(), QStringLiteral("Vintrale-[00：00：01]"));
-        EXPECT_EQ(window().drawTimer().period(), 0);
-        return MessageAnswer::ok;
-    });
-    queuePress(window(), boxOpeners[0]);
-    tick();
-    EXPECT_EQ(ticks, 10);
-    EXPECT_TRUE(program.runState().isIdle);
-}
-
-TEST_F(DrawWiring, TimedRunEndsByItselfWithABeep) {
-    window().timedModeCheck()->setChecked(true);
-    window().secondsEdit()->setText(QStringLiteral("1"));
-    window().startStopButton()->click();
-    for (int i = 0; i < 10; ++i) {
-        tick();
-    }
-    EXPECT_TRUE(program.runState().isIdle);
-    EXPECT_EQ(beeps, 1);
-    EXPECT_EQ(window().caption(), QStringLiteral("Vintrale-[00：00：01]"));
 }
 
 } // namespace

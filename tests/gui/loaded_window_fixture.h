@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "platform/message_box.h"
+#include "tests/support/qt_seams.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -13,11 +14,9 @@ namespace vintrale {
 class LoadedWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        setMessageBoxScript([](const MessageBoxRequest&) { return MessageAnswer::no; });
         program.loadMainWindow();
         QApplication::setActiveWindow(&window());
     }
-    void TearDown() override { setMessageBoxScript({}); }
 
     MainWindow& window() { return program.mainWindow(); }
     template <typename T> T* control(const char* name) {
@@ -26,6 +25,9 @@ protected:
         return found;
     }
 
+    testing::ScriptedMessageBoxes boxes{[](const MessageBoxRequest&) {
+        return MessageAnswer::no;
+    }};
     Program program{ProgramLocation{"/opt/vintrale", "vintrale"}};
 };
 

@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "platform/message_box.h"
+#include "tests/support/qt_seams.h"
 #include "window/period_timer.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,8 @@ TEST(PeriodTimer, FollowsItsPeriodProperty) {
 // The real clock through the draw timer's guard: a slow tick that lets pending events run is
 // never entered again from inside.
 TEST(PeriodTimer, ASlowTickIsNeverEnteredFromInside) {
-    setMessageBoxScript([](const MessageBoxRequest&) { return MessageAnswer::no; });
+    const testing::ScriptedMessageBoxes boxes(
+        [](const MessageBoxRequest&) { return MessageAnswer::no; });
     Program program{ProgramLocation{"/opt/vintrale", "vintrale"}};
     program.loadMainWindow();
     DrawTimer& drawTimer = program.handlers().drawTimer();
@@ -49,7 +51,6 @@ TEST(PeriodTimer, ASlowTickIsNeverEnteredFromInside) {
     drawTimer.setPeriod(5);
     QTRY_VERIFY_WITH_TIMEOUT(handled >= 4, 5000);
     drawTimer.setPeriod(0);
-    setMessageBoxScript({});
     EXPECT_EQ(deepest, 1);
 }
 
@@ -79,7 +80,7 @@ TEST(PeriodTimer, TheClocksExpiriesReachAHandlerWaitingInABox) {
     PeriodTimer timer;
     int handled = 0;
     bool reachedInBox = false;
-    setMessageBoxScript([&](const MessageBoxRequest&) {
+    const testing::ScriptedMessageBoxes boxes([&](const MessageBoxRequest&) {
         // Waits for a state, not for a time: three more ticks while the box is up.
         reachedInBox = QTest::qWaitFor([&handled] { return handled >= 4; }, 10000);
         return MessageAnswer::ok;
@@ -94,7 +95,6 @@ TEST(PeriodTimer, TheClocksExpiriesReachAHandlerWaitingInABox) {
     timer.setPeriod(10);
     QTRY_VERIFY_WITH_TIMEOUT(handled >= 1, 10000);
     timer.setPeriod(0);
-    setMessageBoxScript({});
     EXPECT_TRUE(reachedInBox);
 }
 

@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "platform/message_box.h"
+#include "tests/support/qt_seams.h"
 
 #include <gtest/gtest.h>
 #include <iostream>
@@ -12,7 +13,7 @@ namespace {
 // skin step finds no engine, and the error box it raises is the allocation that fails.
 void loadWindowRunningOutOfMemory() {
     int boxes = 0;
-    setMessageBoxScript([&boxes](const MessageBoxRequest& request) {
+    const testing::ScriptedMessageBoxes scripted([&boxes](const MessageBoxRequest& request) {
         if (++boxes == 1) {
             throw std::bad_alloc();
         }

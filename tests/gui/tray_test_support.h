@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
+#include "tests/support/qt_seams.h"
 #include "tray/tray_icon.h"
 
 #include <QApplication>
@@ -30,19 +31,9 @@ inline std::ostream& operator<<(std::ostream& out, const Box& box) {
 class TrayProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        setTrayAvailabilityProbe([this] { return trayAvailable; });
-        setMessageBoxScript([this](const MessageBoxRequest& request) {
-            shown.push_back({request.text, request.caption, request.style});
-            return answer;
-        });
         program.loadMainWindow();
         QApplication::setActiveWindow(&window());
         shown.clear();
-    }
-    void TearDown() override {
-        setMessageBoxScript({});
-        setTrayAvailabilityProbe({});
-        setClipboardRefusedForTests(false);
     }
 
     MainWindow& window() { return program.mainWindow(); }
@@ -58,6 +49,13 @@ protected:
     std::vector<Box> shown;
     MessageAnswer answer = MessageAnswer::no;
     bool trayAvailable = true;
+    testing::ProbedTrayAvailability trayProbe{[this] {
+        return trayAvailable;
+    }};
+    testing::ScriptedMessageBoxes boxes{[this](const MessageBoxRequest& request) {
+        shown.push_back({request.text, request.caption, request.style});
+        return answer;
+    }};
     Program program{ProgramLocation{"/opt/vintrale", "vintrale"}};
 };
 

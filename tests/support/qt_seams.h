@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/beep.h"
+#include "platform/clipboard.h"
+#include "platform/message_box.h"
+#include "tray/tray_icon.h"
+
+#include <functional>
+#include <utility>
+
+namespace vintrale::testing {
+
+// The Qt front end's test seams, one convention for all: a seam is set for as long as the
+// object that set it lives, and undone when it goes out of scope, whatever the test did.
+
+// Message boxes answered by a script instead of shown; replace() changes the script in place.
+class ScriptedMessageBoxes {
+public:
+    explicit ScriptedMessageBoxes(MessageBoxScript script) { replace(std::move(script)); }
+    ~ScriptedMessageBoxes() { setMessageBoxScript({}); }
+    ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
+    ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
+    void replace(MessageBoxScript script) { setMessageBoxScript(std::move(script)); }
+};
+
+// Beeps observed instead of sounded.
+class ObservedBeeps {
+public:
+    explicit ObservedBeeps(std::function<void()> observer) { setBeepObserver(std::move(observer)); }
+    ~ObservedBeeps() { setBeepObserver({}); }
+    ObservedBeeps(const ObservedBeeps&) = delete;
+    ObservedBeeps& operator=(const ObservedBeeps&) = delete;
+};
+
+// Whether the desktop has a notification area, as the probe answers.
+class ProbedTrayAvailability {
+public:
+    explicit ProbedTrayAvailability(std::function<bool()> probe) {
+        setTrayAvailabilityProbe(std::move(probe));
+    }
+    ~ProbedTrayAvailability() { setTrayAvailabilityProbe({}); }
+    ProbedTrayAvailability(const ProbedTrayAvailability&) = delete;
+    ProbedTrayAvailability& operator=(const ProbedTrayAvailability&) = delete;
+};
+
+// A clipboard that another program holds on to: every copy fails while refused.
+class RefusingClipboard {
+public:
+    explicit RefusingClipboard(bool refused = true) { setClipboardRefusedForTests(refused); }
+    ~RefusingClipboard() { setClipboardRefusedForTests(false); }
+    RefusingClipboard(const RefusingClipboard&) = delete;
+    RefusingClipboard& operator=(const RefusingClipboard&) = delete;
+};
+
+} // namespace vintrale::testing
