@@ -1,5 +1,6 @@
 // Figures of the number draw, one line each:
 //   refresh tickets=N ours_ms=… plain_ms=… speedup=…
+//   refresh tickets=N best_qt_ms=… speedup_vs_best=… best_qt_box=…   (Qt's best way)
 //   refresh-naive tickets=N ms=…   (the plain way, but into the window's own box)
 //   draw clock=real|counter ns_per_ticket=…
 //   rss_mb=… refreshes=R tickets=10000
@@ -42,6 +43,9 @@ void printRefreshes(RefreshBench& bench) {
         const double plain = bench.plainMilliseconds(count, plainRunsFor(count));
         std::printf("refresh tickets=%d ours_ms=%.2f plain_ms=%.2f speedup=%.1f\n", count, ours,
                     plain, plain / ours);
+        const RefreshBench::BestQt best = bench.bestQtMilliseconds(count, plainRunsFor(count));
+        std::printf("refresh tickets=%d best_qt_ms=%.2f speedup_vs_best=%.1f best_qt_box=%s\n",
+                    count, best.milliseconds, best.milliseconds / ours, best.box);
         std::printf("refresh-naive tickets=%d ms=%.2f\n", count,
                     bench.naiveOursMilliseconds(count, oursRuns));
         std::fflush(stdout);

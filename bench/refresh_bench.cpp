@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QTextCursor>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -35,6 +36,19 @@ RefreshBench::RefreshBench() : formats_(finalFormats()), results_(windowLayer_, 
     standardBox_.setFont(window_.resultsBox()->font());
     standardBox_.resize(window_.resultsBox()->size());
     standardBox_.show();
+    for (QAbstractScrollArea* box : {static_cast<QAbstractScrollArea*>(&bestPlainBox_),
+                                     static_cast<QAbstractScrollArea*>(&bestRichBox_)}) {
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setFont(window_.resultsBox()->font());
+        box->resize(window_.resultsBox()->size());
+        box->show();
+    }
+    bestPlainBox_.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    bestPlainBox_.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    bestPlainBox_.setUndoRedoEnabled(false);
+    bestRichBox_.setLineWrapMode(QTextEdit::WidgetWidth);
+    bestRichBox_.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    bestRichBox_.setUndoRedoEnabled(false);
     QCoreApplication::processEvents();
 }
 
@@ -90,6 +104,38 @@ double RefreshBench::plainMilliseconds(std::int32_t count, int runs) {
         QCoreApplication::processEvents();
     }
     return median(samples);
+}
+
+template <typename Box>
+double RefreshBench::bestWayMilliseconds(Box& box, std::int32_t count, int runs) {
+    const QTextCharFormat red = toTextCharFormat(*formats_.redFormat);
+    const QTextCharFormat blue = toTextCharFormat(*formats_.blueFormat);
+    std::vector<double> samples;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = Stopwatch::now();
+        QTextCursor cursor(box.document());
+        cursor.beginEditBlock();
+        cursor.select(QTextCursor::Document);
+        cursor.removeSelectedText();
+        for (std::int32_t ticket = 0; ticket < count; ++ticket) {
+            const RedPart redPart = drawRedPart(random_);
+            cursor.insertText(QString::fromLatin1(redPart.text.data(), RedPart::textLength), red);
+            const BluePart bluePart = drawBlueNumber(random_);
+            cursor.insertText(QString::fromLatin1(bluePart.text.data(), BluePart::textLength),
+                              blue);
+        }
+        cursor.endEditBlock();
+        box.viewport()->repaint();
+        samples.push_back(millisecondsSince(start));
+        QCoreApplication::processEvents();
+    }
+    return median(samples);
+}
+
+RefreshBench::BestQt RefreshBench::bestQtMilliseconds(std::int32_t count, int runs) {
+    const double plain = bestWayMilliseconds(bestPlainBox_, count, runs);
+    const double rich = bestWayMilliseconds(bestRichBox_, count, runs);
+    return plain <= rich ? BestQt{plain, "QPlainTextEdit"} : BestQt{rich, "QTextEdit"};
 }
 
 void RefreshBench::writeNaiveOurs(std::int32_t count) {

@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <cstdint>
 
 namespace vintrale::bench {
@@ -42,6 +43,14 @@ public:
     double plainMilliseconds(std::int32_t count, int runs);
     // The plain way into the window's own box, to show what the edit block saves there.
     double naiveOursMilliseconds(std::int32_t count, int runs);
+    // The best way Qt's own boxes offer: one cursor inside one edit block, undo off, into a
+    // QPlainTextEdit and into a QTextEdit of the results box's size, font and wrapping. The
+    // faster of the two, and which it was.
+    struct BestQt {
+        double milliseconds;
+        const char* box;
+    };
+    BestQt bestQtMilliseconds(std::int32_t count, int runs);
 
     // Tickets written as a refresh writes them, but past the refresh's ceiling: how the box
     // fares with counts no refresh draws, to see where it stops being usable.
@@ -53,6 +62,7 @@ public:
 private:
     void setCount(std::int32_t count);
     void writePlainWay(std::int32_t count);
+    template <typename Box> double bestWayMilliseconds(Box& box, std::int32_t count, int runs);
     void writeNaiveOurs(std::int32_t count);
     void paintNow();
 
@@ -63,6 +73,8 @@ private:
     QtWindowLayer windowLayer_;
     ResultsDisplay results_;
     QPlainTextEdit standardBox_;
+    QPlainTextEdit bestPlainBox_;
+    QTextEdit bestRichBox_;
 };
 
 // Resident memory of this process in megabytes, as the kernel counts it.
