@@ -17,7 +17,7 @@ void Program::bindHandlers() {
 
     TrayBehaviour* tray = &handlers_.trayBehaviour();
     window->setCloseQuery([tray] { return tray->onCloseQuery(); });
-    QObject::connect(window, &MainWindow::aboutToBeDestroyed, window,
+    QObject::connect(window, &MainWindow::aboutToCloseForGood, window,
                      [tray] { tray->onWindowDestroying(); });
     QObject::connect(&system_.trayIcon(), &TrayIcon::trayEvent, window,
                      [tray](int type) { tray->onTrayEvent(type); });

@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "platform/log.h"
 #include "platform/program_location.h"
 #include "window/fonts.h"
 
@@ -6,6 +7,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -33,16 +36,21 @@ int startRoutine(const char* programName) {
     ProgramLocation location = currentProgramLocation();
     if (const auto folder = workingFolderOf(location)) {
         // Relative paths of ours resolve beside the executable, wherever it was started from.
-        [[maybe_unused]] const int ignored = chdir(folder->c_str());
+        if (chdir(folder->c_str()) != 0) {
+            const int reason = errno;
+            qCWarning(vintraleStart)
+                << "stays in its working folder, not" << QString::fromStdString(*folder) << "-"
+                << std::strerror(reason);
+        }
     }
 
     Program program(std::move(location),
                     StartupSteps{.applySkin = true, .refuseSecondInstance = true});
     program.loadMainWindow();
-    if (!program.mainWindow().isDestroyed()) {
+    if (!program.mainWindow().isClosedForGood()) {
         // exit() rather than quit(): quit() asks every window to close first, and a tray icon's
         // window can refuse, which would leave the loop running with nothing on screen.
-        QObject::connect(&program.mainWindow(), &MainWindow::windowDestroyed, &application,
+        QObject::connect(&program.mainWindow(), &MainWindow::closedForGood, &application,
                          [] { QCoreApplication::exit(0); });
         QApplication::exec();
     }

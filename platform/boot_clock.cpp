@@ -16,9 +16,9 @@ std::int64_t nanosecondsOf(clockid_t clock) {
 constexpr unsigned readingsPerGap = 32;
 
 // The clock is read seven times per ticket, ten times a second for every ticket in the box, so
-// its cost is most of the draw's. A precise CLOCK_BOOTTIME reading costs about 25 ns here; the
-// coarse monotonic clock about 3 ns, at the resolution of the kernel's tick (a few ms, finer than
-// the 10 to 16 ms that tick counters of this kind have always had).
+// its cost is most of the draw's. A precise CLOCK_BOOTTIME reading costs several times the coarse
+// monotonic clock (the README gives the figures), which has the resolution of the kernel's tick:
+// a few ms, finer than the 10 to 16 ms that tick counters of this kind have always had.
 //
 // The coarse clock stops during suspend, the boot clock does not; they differ by the time spent
 // suspended, which changes only across a suspend. That gap is measured afresh every 32 readings,

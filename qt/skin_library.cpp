@@ -2,6 +2,7 @@
 
 #include "platform/file_ops.h"
 #include "platform/file_trust.h"
+#include "platform/log.h"
 
 #include <dlfcn.h>
 #include <limits>
@@ -18,12 +19,22 @@ OwnedFd openTrustedEngine(const std::string& folder) {
 // Loads what was checked, not what the path names by now: the descriptor's own file.
 void* loadTrustedEngine(const std::string& folder) {
     const OwnedFd file = openTrustedEngine(folder);
+    if (!file.valid()) {
+        qCInfo(vintraleSkin) << "no engine to trust in" << QString::fromStdString(folder);
+        return nullptr;
+    }
     // A damaged file there counts as one that cannot be loaded, rather than crash the loader.
-    if (!file.valid() || !isWholeSharedObject(file.get())) {
+    if (!isWholeSharedObject(file.get())) {
+        qCWarning(vintraleSkin) << "a damaged engine passed over in"
+                                << QString::fromStdString(folder);
         return nullptr;
     }
     const std::string checked = "/proc/self/fd/" + std::to_string(file.get());
-    return ::dlopen(checked.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = ::dlopen(checked.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        qCWarning(vintraleSkin) << "not loaded:" << ::dlerror();
+    }
+    return handle;
 }
 
 } // namespace
@@ -67,12 +78,17 @@ bool SkinLibrary::bind(const std::optional<std::string>& programDirectory) {
     if (handle == nullptr) {
         // No slash in the name: LD_LIBRARY_PATH, ld.so.cache and the system's library folders.
         handle = ::dlopen(std::string(skinLibraryFileName).c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            qCWarning(vintraleSkin) << "not found by the library search:" << ::dlerror();
+        }
     }
     if (handle == nullptr) {
         return false;
     }
     void* function = ::dlsym(handle, std::string(attachResName).c_str());
     if (function == nullptr) {
+        qCWarning(vintraleSkin) << "the engine has no"
+                                << QLatin1String(attachResName.data(), attachResName.size());
         ::dlclose(handle);
         return false;
     }

@@ -5,12 +5,15 @@
 #include "platform/clipboard.h"
 #include "platform/fatal_error.h"
 #include "platform/file_ops.h"
+#include "platform/log.h"
 #include "platform/message_box.h"
 #include "platform/process_list.h"
 #include "platform/shell_open.h"
 #include "platform/utf8.h"
 #include "qt/carried_skin.h"
 
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace vintrale {
@@ -95,7 +98,14 @@ bool QtSystemLayer::entryExists(const std::string& path) {
 }
 
 bool QtSystemLayer::writeNewFile(const std::string& path, std::span<const std::byte> bytes) {
-    return writeNewFileAtomically(path, bytes);
+    errno = 0;
+    const bool written = writeNewFileAtomically(path, bytes);
+    if (!written) {
+        const int reason = errno;
+        qCWarning(vintraleFiles) << "not written:" << toQString(path) << "-"
+                                 << (reason != 0 ? std::strerror(reason) : "already there");
+    }
+    return written;
 }
 
 std::span<const std::byte> QtSystemLayer::carriedSkinEngine() {

@@ -3,7 +3,9 @@
 #include "core/char_format.h"
 #include "platform/utf8.h"
 #include "resources/carried_files.h"
+#include "window/background_drag.h"
 #include "window/check_box.h"
+#include "window/count_filter.h"
 #include "window/results_box.h"
 #include "window/window_declaration.h"
 
@@ -11,7 +13,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
-#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -136,10 +136,6 @@ QPoint centredOnPrimaryScreen() {
             screen.y() + (screen.height() - mainWindowOuterSize.height()) / 2};
 }
 
-bool isAllowedInCount(QChar c) {
-    return (c >= u'0' && c <= u'9') || c == u'-';
-}
-
 } // namespace
 
 MainWindow::MainWindow()
@@ -169,6 +165,7 @@ void MainWindow::buildControls() {
             byName[declared.name] = widget;
         }
     }
+    auto* drag = new BackgroundDrag(*this);
     for (const ControlDeclaration& declared : mainWindowControls) {
         const auto found = byName.find(declared.name);
         if (found == byName.end()) {
@@ -179,35 +176,56 @@ void MainWindow::buildControls() {
         widget->setGeometry(QRect(declared.place, declared.size));
         applyKindSettings(widget, declared.kind);
         if (declared.kind == ControlKind::groupBox || declared.kind == ControlKind::label) {
-            dragSurfaces_.append(widget);
+            drag->addSurface(widget);
         }
+        takeRole(declared.role, widget);
     }
+    drag->addSurface(this);
     drawTimer_.setObjectName(QStringLiteral("时钟1"));
 
-    startStopButton_ = static_cast<QPushButton*>(byName.at("按钮1"));
-    copyButton_ = static_cast<QPushButton*>(byName.at("按钮2"));
-    trendButton_ = static_cast<QPushButton*>(byName.at("按钮3"));
-    secondsEdit_ = static_cast<QLineEdit*>(byName.at("编辑框1"));
-    countEdit_ = static_cast<QLineEdit*>(byName.at("编辑框2"));
-    timedModeCheck_ = static_cast<QCheckBox*>(byName.at("选择框1"));
-    countLabel_ = static_cast<QLabel*>(byName.at("标签1"));
-    resultsBox_ = static_cast<ResultsBox*>(byName.at("超级编辑框1"));
-
     countEdit_->setAlignment(Qt::AlignCenter);
+    countEdit_->installEventFilter(new TypedCountFilter(countEdit_));
     // The label is given the focus when the window opens, yet stays out of the Tab cycle, and a
     // press on it (which moves the window) leaves the focus where it was.
     countLabel_->setFocusPolicy(Qt::NoFocus);
+}
 
-    dragSurfaces_.append(this);
-    for (QWidget* surface : std::as_const(dragSurfaces_)) {
-        surface->installEventFilter(this);
+// Every role is declared once, on a control of the kind it needs; a table that broke that would
+// leave a pointer null, and the window would fail at its first use instead of quietly.
+void MainWindow::takeRole(ControlRole role, QWidget* widget) {
+    switch (role) {
+    case ControlRole::none:
+        return;
+    case ControlRole::startStopButton:
+        startStopButton_ = qobject_cast<QPushButton*>(widget);
+        return;
+    case ControlRole::copyButton:
+        copyButton_ = qobject_cast<QPushButton*>(widget);
+        return;
+    case ControlRole::trendButton:
+        trendButton_ = qobject_cast<QPushButton*>(widget);
+        return;
+    case ControlRole::secondsEdit:
+        secondsEdit_ = qobject_cast<QLineEdit*>(widget);
+        return;
+    case ControlRole::countEdit:
+        countEdit_ = qobject_cast<QLineEdit*>(widget);
+        return;
+    case ControlRole::timedModeCheck:
+        timedModeCheck_ = qobject_cast<QCheckBox*>(widget);
+        return;
+    case ControlRole::countLabel:
+        countLabel_ = qobject_cast<QLabel*>(widget);
+        return;
+    case ControlRole::resultsBox:
+        resultsBox_ = qobject_cast<ResultsBox*>(widget);
+        return;
     }
-    countEdit_->installEventFilter(this);
 }
 
 void MainWindow::load() {
     emit created();
-    if (!destroyed_) {
+    if (!closedForGood_) {
         setShownOnScreen(true);
     }
 }
@@ -252,7 +270,7 @@ bool MainWindow::requestClose() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (destroyed_ || destroyQueued_) {
+    if (closedForGood_ || destroyQueued_) {
         event->accept();
         return;
     }
@@ -261,23 +279,23 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    destroyNow();
+    closeForGood();
 }
 
 void MainWindow::destroyQueued() {
     destroyQueued_ = true;
-    QMetaObject::invokeMethod(this, &MainWindow::destroyNow, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MainWindow::closeForGood, Qt::QueuedConnection);
 }
 
-void MainWindow::destroyNow() {
-    if (destroyed_) {
+void MainWindow::closeForGood() {
+    if (closedForGood_) {
         return;
     }
-    destroyed_ = true;
-    emit aboutToBeDestroyed();
+    closedForGood_ = true;
+    emit aboutToCloseForGood();
     drawTimer_.setPeriod(0);
     hide();
-    emit windowDestroyed();
+    emit closedForGood();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -329,51 +347,6 @@ bool MainWindow::focusNextPrevChild(bool next) {
     const qsizetype target = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
     cycle.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == countEdit_) {
-        return filterTypedCount(event);
-    }
-    if (event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (startsWindowMove(watched) && windowHandle() != nullptr) {
-            windowHandle()->startSystemMove();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-bool MainWindow::startsWindowMove(QObject* watched) const {
-    return std::any_of(dragSurfaces_.cbegin(), dragSurfaces_.cend(),
-                       [watched](const QWidget* surface) { return surface == watched; });
-}
-
-// Only what is typed is filtered; pasting goes through, so a count can still be pasted whole.
-bool MainWindow::filterTypedCount(QEvent* event) const {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
-            return false; // shortcuts such as Ctrl+V, not typed characters
-        }
-        const QString typed = key->text();
-        return !typed.isEmpty() && typed.at(0).isPrint() && !isAllowedInCount(typed.at(0));
-    }
-    if (event->type() == QEvent::InputMethod) {
-        auto* composed = static_cast<QInputMethodEvent*>(event);
-        QString kept;
-        for (QChar c : composed->commitString()) {
-            if (isAllowedInCount(c)) {
-                kept.append(c);
-            }
-        }
-        if (kept != composed->commitString()) {
-            composed->setCommitString(kept, composed->replacementStart(),
-                                      composed->replacementLength());
-        }
-    }
-    return false;
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

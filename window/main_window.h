@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/period_timer.h"
+#include "window/window_declaration.h"
 
 #include <QWidget>
 #include <functional>
@@ -58,30 +59,31 @@ public:
     // Asks the close query as a close request does; true when the window was destroyed.
     bool requestClose();
 
-    // Queued destruction: after the current handler returns, aboutToBeDestroyed() is raised and
-    // the window goes away, without a close query. Then destroyed() ends the program.
+    // Queued destruction: after the current handler returns, the window is closed for good,
+    // without a close query. Closed for good, the window is gone as far as the program is
+    // concerned: aboutToCloseForGood() is raised, the timer stops, the window hides and
+    // closedForGood() ends the program. The widget itself stays, hidden, until the program that
+    // owns it ends, so nothing that holds it dangles.
     void destroyQueued();
-    bool isDestroyed() const { return destroyed_; }
+    bool isClosedForGood() const { return closedForGood_; }
 
 signals:
     void created();
-    void aboutToBeDestroyed();
-    void windowDestroyed();
+    void aboutToCloseForGood();
+    void closedForGood();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
     void buildControls();
+    void takeRole(ControlRole role, QWidget* widget);
     void fitOuterSizeToFrame();
-    void destroyNow();
-    bool startsWindowMove(QObject* watched) const;
-    bool filterTypedCount(QEvent* event) const;
+    void closeForGood();
 
     QMenuBar* menuBar_ = nullptr;
     QMenu* trayMenu_ = nullptr;
@@ -96,12 +98,11 @@ private:
     QCheckBox* timedModeCheck_ = nullptr;
     QLabel* countLabel_ = nullptr;
     ResultsBox* resultsBox_ = nullptr;
-    QList<QWidget*> dragSurfaces_;
     PeriodTimer drawTimer_;
 
     std::function<bool()> closeQuery_;
     bool destroyQueued_ = false;
-    bool destroyed_ = false;
+    bool closedForGood_ = false;
 };
 
 } // namespace vintrale

@@ -178,6 +178,21 @@ private:
     void* handle_ = nullptr;
 };
 
+// A file step that fails says why, once, when the program's log is switched on; else nothing.
+TEST_F(ApplySkin, AFailedFileStepSaysWhyWhenAsked) {
+    const fs::path inMissingFolder = folder / "missing" / "file";
+    const std::byte bytes[] = {std::byte{1}};
+    {
+        const testing::CollectedLog log;
+        EXPECT_FALSE(system.writeNewFile(inMissingFolder.string(), bytes));
+        ASSERT_EQ(log.lines.size(), 1);
+        EXPECT_TRUE(log.lines[0].startsWith(QStringLiteral("vintrale.files: not written:")));
+        EXPECT_TRUE(log.lines[0].contains(QString::fromStdString(inMissingFolder.string())));
+    }
+    EXPECT_FALSE(
+        QLoggingCategory("vintrale.files", QtCriticalMsg).isWarningEnabled()); // off unless asked
+}
+
 // The skin goes to the engine with a present but empty password and the three ones, and the
 // start goes on whatever the engine answers.
 TEST_F(ApplySkin, HandsTheSkinOverWithAnEmptyPasswordAndOnesWhateverTheAnswer) {

@@ -18,18 +18,18 @@ TEST_F(CloseQuestion, YesHidesToTheTrayWithTheProgramNameAsTip) {
     answer = MessageAnswer::yes;
     EXPECT_FALSE(window().requestClose());
     EXPECT_EQ(shown, std::vector<Box>{minimiseQuestion});
-    EXPECT_FALSE(window().isDestroyed());
+    EXPECT_FALSE(window().isClosedForGood());
     EXPECT_FALSE(window().isShownOnScreen());
     EXPECT_TRUE(tray().isShown());
     EXPECT_EQ(tray().tip(), "Vintrale"); // whatever the caption read
 }
 
 TEST_F(CloseQuestion, NoClosesAndTheProgramEnds) {
-    QSignalSpy ended(&window(), &MainWindow::windowDestroyed);
+    QSignalSpy ended(&window(), &MainWindow::closedForGood);
     answer = MessageAnswer::no;
     EXPECT_TRUE(window().requestClose());
     EXPECT_EQ(shown, std::vector<Box>{minimiseQuestion});
-    EXPECT_TRUE(window().isDestroyed());
+    EXPECT_TRUE(window().isClosedForGood());
     EXPECT_EQ(ended.count(), 1);
     EXPECT_FALSE(tray().isShown());
 }
@@ -134,7 +134,7 @@ TEST_F(TrayMenu, DismissedWithoutAChoiceChangesNothing) {
     EXPECT_FALSE(menu()->isVisible());
     EXPECT_FALSE(window().isShownOnScreen());
     EXPECT_TRUE(tray().isShown());
-    EXPECT_FALSE(window().isDestroyed());
+    EXPECT_FALSE(window().isClosedForGood());
 }
 
 TEST_F(TrayMenu, ShowWindowBringsItBackWithEitherButton) {
@@ -150,12 +150,12 @@ TEST_F(TrayMenu, ShowWindowBringsItBackWithEitherButton) {
 
 TEST_F(TrayMenu, ExitEndsWithoutAQuestionAndTakesTheIcon) {
     closeToTray();
-    QSignalSpy ended(&window(), &MainWindow::windowDestroyed);
+    QSignalSpy ended(&window(), &MainWindow::closedForGood);
     emit tray().trayEvent(3);
     choose(window().exitItem(), Qt::LeftButton);
     QCoreApplication::processEvents(); // the destruction is queued
     EXPECT_TRUE(shown.empty());
-    EXPECT_TRUE(window().isDestroyed());
+    EXPECT_TRUE(window().isClosedForGood());
     EXPECT_EQ(ended.count(), 1);
     EXPECT_FALSE(tray().isShown());
 }

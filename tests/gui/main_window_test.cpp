@@ -38,6 +38,20 @@ TEST_F(StartedProgram, StartsShownWithItsButtonReadyAndNoMenuEntry) {
     EXPECT_TRUE(window().exitItem()->isVisible());
 }
 
+// Each control the handlers reach is the one declared for its part.
+TEST_F(StartedProgram, EachRoleIsTheDeclaredControl) {
+    const std::pair<QWidget*, const char*> roles[] = {
+        {window().startStopButton(), "按钮1"}, {window().copyButton(), "按钮2"},
+        {window().trendButton(), "按钮3"},     {window().secondsEdit(), "编辑框1"},
+        {window().countEdit(), "编辑框2"},     {window().timedModeCheck(), "选择框1"},
+        {window().countLabel(), "标签1"},      {window().resultsBox(), "超级编辑框1"},
+    };
+    for (const auto& [widget, name] : roles) {
+        ASSERT_NE(widget, nullptr) << name;
+        EXPECT_EQ(widget->objectName(), QString::fromUtf8(name));
+    }
+}
+
 TEST_F(StartedProgram, TheFocusStartsOnTheCountLabel) {
     EXPECT_EQ(QApplication::focusWidget(), control<QLabel>("标签1"));
 }
@@ -164,15 +178,15 @@ TEST_F(StartedProgram, EscAsksToCloseFromAnyControl) {
     }
     EXPECT_EQ(asked, static_cast<int>(std::size(focusable)));
     EXPECT_TRUE(window().isVisible());
-    EXPECT_FALSE(window().isDestroyed());
+    EXPECT_FALSE(window().isClosedForGood());
 }
 
 TEST_F(StartedProgram, AnAcceptedCloseDestroysTheWindowOnce) {
-    QSignalSpy destroying(&window(), &MainWindow::aboutToBeDestroyed);
-    QSignalSpy destroyed(&window(), &MainWindow::windowDestroyed);
+    QSignalSpy destroying(&window(), &MainWindow::aboutToCloseForGood);
+    QSignalSpy destroyed(&window(), &MainWindow::closedForGood);
     window().setCloseQuery([] { return true; });
     EXPECT_TRUE(window().requestClose());
-    EXPECT_TRUE(window().isDestroyed());
+    EXPECT_TRUE(window().isClosedForGood());
     EXPECT_FALSE(window().isVisible());
     EXPECT_EQ(destroying.count(), 1);
     EXPECT_EQ(destroyed.count(), 1);
@@ -184,11 +198,11 @@ TEST_F(StartedProgram, QueuedDestructionWaitsForTheEventLoopAndAsksNothing) {
         ++asked;
         return false;
     });
-    QSignalSpy destroyed(&window(), &MainWindow::windowDestroyed);
+    QSignalSpy destroyed(&window(), &MainWindow::closedForGood);
     window().destroyQueued();
-    EXPECT_FALSE(window().isDestroyed());
+    EXPECT_FALSE(window().isClosedForGood());
     EXPECT_TRUE(destroyed.wait(1000));
-    EXPECT_TRUE(window().isDestroyed());
+    EXPECT_TRUE(window().isClosedForGood());
     EXPECT_EQ(asked, 0);
 }
 

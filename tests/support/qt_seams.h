@@ -5,6 +5,8 @@
 #include "platform/message_box.h"
 #include "tray/tray_icon.h"
 
+#include <QLoggingCategory>
+#include <QStringList>
 #include <functional>
 #include <utility>
 
@@ -50,6 +52,37 @@ public:
     ~RefusingClipboard() { setClipboardRefusedForTests(false); }
     RefusingClipboard(const RefusingClipboard&) = delete;
     RefusingClipboard& operator=(const RefusingClipboard&) = delete;
+};
+
+// The program's own log categories (vintrale.*) switched on, and what they write collected
+// instead of printed.
+class CollectedLog {
+public:
+    CollectedLog() {
+        collector() = this;
+        QLoggingCategory::setFilterRules(QStringLiteral("vintrale.*=true"));
+        previous_ = qInstallMessageHandler(&CollectedLog::collect);
+    }
+    ~CollectedLog() {
+        qInstallMessageHandler(previous_);
+        QLoggingCategory::setFilterRules(QString());
+        collector() = nullptr;
+    }
+    CollectedLog(const CollectedLog&) = delete;
+    CollectedLog& operator=(const CollectedLog&) = delete;
+
+    QStringList lines;
+
+private:
+    static CollectedLog*& collector() {
+        static CollectedLog* current = nullptr;
+        return current;
+    }
+    static void collect(QtMsgType, const QMessageLogContext& context, const QString& message) {
+        collector()->lines.append(QString::fromLatin1(context.category) + QStringLiteral(": ") +
+                                  message);
+    }
+    QtMessageHandler previous_ = nullptr;
 };
 
 } // namespace vintrale::testing
