@@ -1,5 +1,6 @@
 #include "window/main_window.h"
 
+#include "window/accessible_names.h"
 #include "window/results_box.h"
 #include "window/window_declaration.h"
 
@@ -128,6 +129,7 @@ MainWindow::MainWindow()
     exitItem_ = trayMenu_->addAction(text(exitItemText));
 
     buildControls();
+    nameControlsForAssistiveTechnology(*this);
 
     move(centredOnPrimaryScreen());
 }

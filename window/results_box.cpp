@@ -1,5 +1,7 @@
 #include "window/results_box.h"
 
+#include "window/results_box_accessible.h"
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -17,7 +19,10 @@ ResultsBox::ResultsBox(const QString& text, QWidget* parent) : QAbstractScrollAr
     setAttribute(Qt::WA_InputMethodEnabled);
     viewport()->setCursor(Qt::IBeamCursor);
     verticalScrollBar()->setSingleStep(1);
+    ResultsBoxAccessible::registerFactory();
     setPlainText(text);
+    announcedText_ = content_.text();
+    announcePending_ = false;
 }
 
 ResultsBox::~ResultsBox() = default;
@@ -33,6 +38,7 @@ void ResultsBox::setPlainText(const QString& text) {
     }
     topLine_ = 0;
     topRow_ = 0;
+    noteReplacedContent();
     contentChanged();
 }
 
@@ -41,6 +47,7 @@ void ResultsBox::applyCharFormat(const QTextCharFormat& format) {
     insertionFormat_ = index;
     if (hasSelection()) {
         content_.setFormat(std::min(cursor_, anchor_), std::max(cursor_, anchor_), index);
+        noteReplacedContent();
         contentChanged();
     }
 }
@@ -51,6 +58,7 @@ void ResultsBox::insertPlainText(QStringView text) {
 
 void ResultsBox::insertPlainText(QStringView text, int format) {
     replaceSelection(text, format);
+    noteReplacedContent();
     contentChanged();
 }
 
@@ -95,6 +103,7 @@ void ResultsBox::setSelection(int anchor, int position) {
     }
     restartBlink();
     viewport()->update();
+    tellCaretMoved();
 }
 
 void ResultsBox::copy() const {
@@ -139,6 +148,7 @@ void ResultsBox::settleView() {
     updateScrollRange();
     restartBlink();
     updateTextArea();
+    scheduleAnnouncement();
 }
 
 // Only as far down as text was or now is: with a few tickets in a tall box, most of the box

@@ -69,6 +69,15 @@ public:
     // The first line in view: what the scroll bar shows.
     int firstVisibleLine() const { return topLine_; }
 
+    // Where the character at position is drawn, in the view's coordinates; an invalid rectangle
+    // when it is out of view.
+    QRect characterRect(int position) const;
+    // The position nearest a point of the view.
+    int positionAt(QPoint point) const;
+    // Replaces the selection as typing does: in the insertion point's format, the view following
+    // the insertion point; nothing in a read-only box.
+    void typeText(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -104,14 +113,13 @@ private:
     void replaceSelection(QStringView text, int format);
     void ensureCursorVisible();
     QRect cursorRect() const;
-    int positionAt(QPoint point) const;
+    QRect positionRect(int position, int width) const;
     void restartBlink();
     void updateTextArea();
 
     // Input.
     bool handleStandardKey(QKeyEvent* event);
     bool handleMoveKey(QKeyEvent* event);
-    void typeText(const QString& text);
     void removeSelectionOr(Move move);
     void paste();
     int moved(int position, Move move) const;
@@ -135,6 +143,18 @@ private:
     mutable std::unordered_map<int, std::unique_ptr<QTextLayout>> layouts_;
     QBasicTimer blinkTimer_;
     bool cursorShown_ = false;
+
+    // Assistive technology: the caret and typing are told at once; a content replaced from
+    // outside (a refresh) is told once it has rested a while, so a run is announced when it
+    // ends, not ten times a second.
+    void tellCaretMoved() const;
+    void tellTyped(int position, const QString& removed) const;
+    void noteReplacedContent() { announcePending_ = true; }
+    void scheduleAnnouncement();
+    void announceContent();
+    bool announcePending_ = false;
+    QBasicTimer announceTimer_;
+    QString announcedText_;
 };
 
 } // namespace vintrale

@@ -212,23 +212,40 @@ void ResultsBox::changeEvent(QEvent* event) {
 }
 
 QRect ResultsBox::cursorRect() const {
-    const int line = content_.lineAt(cursor_);
+    const QRect rect = positionRect(cursor_, 1);
+    return rect.isValid() ? rect : QRect(0, -1000, 1, 1); // out of view
+}
+
+QRect ResultsBox::characterRect(int position) const {
+    if (position < 0 || position >= content_.length()) {
+        return QRect();
+    }
+    return positionRect(position, 0);
+}
+
+// The rectangle of the row at position, from its x to the next character's, or width wide.
+QRect ResultsBox::positionRect(int position, int width) const {
+    const int line = content_.lineAt(position);
     if (line < topLine_ || line - topLine_ > rowsInView()) {
-        return QRect(0, -1000, 1, 1); // out of view
+        return QRect();
     }
     qreal y = margin - topOffset();
     for (int above = topLine_; above < line; ++above) {
         y += heightOf(above);
     }
     const QTextLayout& layout = layoutOf(line);
-    const int at = cursor_ - content_.lineStart(line);
+    const int at = position - content_.lineStart(line);
     QTextLine row = layout.lineForTextPosition(at);
     if (!row.isValid()) {
         row = layout.lineAt(layout.lineCount() - 1);
     }
-    return QRect(
-        QPoint(margin + static_cast<int>(row.cursorToX(at)), static_cast<int>(y + row.y())),
-        QSize(1, static_cast<int>(row.height())));
+    const int x = margin + static_cast<int>(row.cursorToX(at));
+    if (width <= 0) {
+        const bool lastOfRow = at >= row.textStart() + row.textLength();
+        width = lastOfRow ? 1 : std::max(1, margin + static_cast<int>(row.cursorToX(at + 1)) - x);
+    }
+    return QRect(QPoint(x, static_cast<int>(y + row.y())),
+                 QSize(width, static_cast<int>(row.height())));
 }
 
 void ResultsBox::ensureCursorVisible() {
@@ -290,6 +307,10 @@ void ResultsBox::restartBlink() {
 }
 
 void ResultsBox::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == announceTimer_.timerId()) {
+        announceContent();
+        return;
+    }
     if (event->timerId() != blinkTimer_.timerId()) {
         QAbstractScrollArea::timerEvent(event);
         return;
