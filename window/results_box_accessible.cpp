@@ -164,7 +164,7 @@ namespace {
 
 // Longer than a run's period, so a run's refreshes never rest this long: the tickets are told
 // once, when the run has ended, rather than ten times a second.
-constexpr int restBeforeAnnouncing = 300;
+constexpr int restBeforeAnnouncing = 500;
 
 } // namespace
 

@@ -53,8 +53,9 @@ TEST_F(Accessibility, EveryControlHasAChineseNameAndItsRole) {
         EXPECT_EQ(accessible->role(), c.role) << c.objectName;
         EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.name)) << c.objectName;
     }
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name),
-              QStringLiteral("Vintrale"));
+    QAccessibleInterface* accessibleWindow = QAccessible::queryAccessibleInterface(&window);
+    EXPECT_EQ(accessibleWindow->role(), QAccessible::Window);
+    EXPECT_EQ(accessibleWindow->text(QAccessible::Name), QStringLiteral("Vintrale"));
 }
 
 TEST_F(Accessibility, ResultsBoxOffersItsTextCaretAndSelection) {
