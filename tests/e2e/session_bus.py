@@ -11,6 +11,7 @@ leaving, every process started here ends. Nothing here touches the user's own se
 
 import os
 import subprocess
+import threading
 
 from waiting import HarnessError, die_with_parent, wait_until
 
@@ -82,10 +83,10 @@ class SessionBus:
         return result.stdout
 
     def start_python(self, argv, label):
-        """Starts a script under Debian's python3 on this bus, reading its output line by line;
-        it ends with the bus."""
-        return self._spawn([SYSTEM_PYTHON, "-u", *argv], label, stdout=subprocess.PIPE,
-                           text=True)
+        """Starts a script under Debian's python3 on this bus; returns its Lines. It ends with
+        the bus."""
+        return Lines(self._spawn([SYSTEM_PYTHON, "-u", *argv], label, stdout=subprocess.PIPE,
+                                 text=True), label)
 
     def _stop(self):
         for process in reversed(self._processes):
@@ -100,3 +101,30 @@ class SessionBus:
         if self._saved_env is not None:
             self.desk.env.clear()
             self.desk.env.update(self._saved_env)
+
+
+class Lines:
+    """What a helper prints, line by line, collected as it comes."""
+
+    def __init__(self, process, label):
+        self.process = process
+        self.label = label
+        self._lines = []
+        self._thread = threading.Thread(target=self._read, daemon=True)
+        self._thread.start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self._lines.append(line.rstrip("\n"))
+
+    def all(self):
+        return list(self._lines)
+
+    def wait_for(self, line, what):
+        def seen():
+            if line in self._lines:
+                return True
+            if self.process.poll() is not None:
+                raise HarnessError(f"{self.label} ended with {self.process.returncode}")
+            return False
+        wait_until(seen, what)
