@@ -3,6 +3,8 @@
   atspi_probe.py read <application> <window name> <control name>
       prints, as JSON, the control found by name inside the window found by name: its role and
       its whole text, with the window's name.
+  atspi_probe.py windows <application>
+      prints, as JSON, the names of the application's windows that are showing.
   atspi_probe.py listen <application> <control name>
       prints "ready", then one JSON line for every text insertion the control announces.
 """
@@ -35,14 +37,27 @@ def find(root, name, roles=None):
 def read(app_name, window_name, control_name):
     window = find(application(app_name), window_name, {pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW})
     control = find(window, control_name)
-    text = control.queryText()
+    try:
+        text = control.queryText()
+    except NotImplementedError:
+        text = None
     print(json.dumps({
         "window": window.name,
         "role": control.getRoleName(),
-        "text": text.getText(0, -1),
-        "caret": text.caretOffset,
+        "text": text.getText(0, -1) if text else None,
+        "caret": text.caretOffset if text else None,
         "editable": control.getState().contains(pyatspi.STATE_EDITABLE),
     }, ensure_ascii=False))
+
+
+def windows(app_name):
+    app = application(app_name)
+    names = []
+    for index in range(app.childCount):
+        window = app.getChildAtIndex(index)
+        if window is not None and window.getState().contains(pyatspi.STATE_SHOWING):
+            names.append(window.name)
+    print(json.dumps(names, ensure_ascii=False))
 
 
 def listen(app_name, control_name):
@@ -62,6 +77,9 @@ def listen(app_name, control_name):
 def main(argv):
     if len(argv) == 5 and argv[1] == "read":
         read(*argv[2:])
+        return 0
+    if len(argv) == 3 and argv[1] == "windows":
+        windows(argv[2])
         return 0
     if len(argv) == 4 and argv[1] == "listen":
         listen(*argv[2:])
