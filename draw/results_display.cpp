@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace vintrale {
 
@@ -32,6 +33,28 @@ private:
     std::array<char16_t, N> buffer_{};
 };
 
+// A CharFormat converted, kept while the record holds the same values: a run converts the same
+// two formats ten times a second, and each conversion builds a font.
+class ConvertedFormat {
+public:
+    const QTextCharFormat& of(const CharFormat& format) {
+        if (!source_ || !sameValues(*source_, format)) {
+            source_ = format;
+            converted_ = toTextCharFormat(format);
+        }
+        return converted_;
+    }
+
+private:
+    static bool sameValues(const CharFormat& a, const CharFormat& b) {
+        return a.faceName == b.faceName && a.size == b.size && a.offset == b.offset &&
+               a.effects == b.effects && a.color == b.color;
+    }
+
+    std::optional<CharFormat> source_;
+    QTextCharFormat converted_;
+};
+
 } // namespace
 
 ResultsDisplay::ResultsDisplay(ResultsBox& box, const QLineEdit& countEdit,
@@ -52,8 +75,10 @@ void writeTickets(ResultsBox& box, std::int32_t count, const CharFormats& format
     box.setPlainText(QString());
 
     // Found once per refresh, so no piece compares formats.
-    const int red = box.formatIndex(toTextCharFormat(*formats.redFormat));
-    const int blue = box.formatIndex(toTextCharFormat(*formats.blueFormat));
+    static ConvertedFormat redConverted;
+    static ConvertedFormat blueConverted;
+    const int red = box.formatIndex(redConverted.of(*formats.redFormat));
+    const int blue = box.formatIndex(blueConverted.of(*formats.blueFormat));
 
     WideText<RedPart::textLength> redText;
     WideText<BluePart::textLength> blueText;

@@ -28,7 +28,11 @@ ResultsBox::ResultsBox(const QString& text, QWidget* parent) : QAbstractScrollAr
 ResultsBox::~ResultsBox() = default;
 
 void ResultsBox::setPlainText(const QString& text) {
+    const int generation = content_.formatsGeneration();
     content_.clear();
+    if (content_.formatsGeneration() != generation) {
+        glyphs_.formatsReset();
+    }
     content_.append(text, ResultsBoxText::defaultFormat);
     cursor_ = 0;
     anchor_ = 0;
@@ -119,8 +123,8 @@ int ResultsBox::formatBefore(int position) const {
 // Every edit lands here. Inside an edit block only the content changes; otherwise the view
 // catches up once the event loop runs, so many small edits still cost one settling.
 void ResultsBox::contentChanged() {
-    if (!layouts_.empty()) {
-        layouts_.clear();
+    if (!layouts_.empty() || !plainLines_.empty()) {
+        forgetLayouts();
     }
     if (topLine_ >= content_.lineCount()) {
         topLine_ = content_.lineCount() - 1;
@@ -144,7 +148,7 @@ void ResultsBox::contentChanged() {
 void ResultsBox::settleView() {
     settlePending_ = false;
     content_.trimMemory();
-    layouts_.clear();
+    forgetLayouts();
     updateScrollRange();
     restartBlink();
     updateTextArea();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "window/results_box_glyphs.h"
 #include "window/results_box_text.h"
 
 #include <QAbstractScrollArea>
@@ -101,6 +102,9 @@ private:
 
     // The view: laid-out lines, the scroll position and the insertion point's place.
     QTextLayout& layoutOf(int line) const;
+    // The line as plain glyphs when it needs no shaping; null when only a layout draws it.
+    const PlainLine* plainLineOf(int line) const;
+    void forgetLayouts() const;
     qreal heightOf(int line) const;
     qreal textWidth() const;
     int rowsInView() const;
@@ -141,6 +145,8 @@ private:
     int paintedBottom_ = 0; // how far down the last paint drew text
 
     mutable std::unordered_map<int, std::unique_ptr<QTextLayout>> layouts_;
+    mutable PlainGlyphs glyphs_;
+    mutable std::unordered_map<int, std::optional<PlainLine>> plainLines_;
     QBasicTimer blinkTimer_;
     bool cursorShown_ = false;
 

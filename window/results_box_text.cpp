@@ -43,7 +43,11 @@ void ResultsBoxText::clear() {
     text_.resize(0); // keeps the buffer: the next refresh most likely fills as much again
     runs_.clear();
     lineStarts_.assign(1, 0);
-    formats_.resize(1);
+    constexpr std::size_t keptFormats = 64;
+    if (formats_.size() > keptFormats) {
+        formats_.resize(1);
+        ++formatsGeneration_;
+    }
 }
 
 void ResultsBoxText::trimMemory() {
