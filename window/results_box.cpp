@@ -155,16 +155,24 @@ void ResultsBox::settleView() {
     scheduleAnnouncement();
 }
 
-// Only as far down as text was or now is: with a few tickets in a tall box, most of the box
-// stays as it is, and a run repaints and sends the display less ten times a second.
+// Only as far down and across as text was or now is: with a few tickets in a tall box, most of
+// the box stays as it is, and a run repaints and sends the display less ten times a second.
 void ResultsBox::updateTextArea() {
     const int height = viewport()->height();
+    const int width = viewport()->width();
     qreal bottom = margin - topOffset();
+    qreal right = margin;
     for (int line = topLine_; line < content_.lineCount() && bottom < height; ++line) {
+        const PlainLine* plain = plainLineOf(line);
+        // A line a layout draws may reach the right edge (a caret, a selection, wrapping).
+        right = std::max<qreal>(right, plain ? margin + plain->width : width);
         bottom += heightOf(line);
     }
-    const int dirty = std::min(height, std::max(paintedBottom_, static_cast<int>(bottom) + 2));
-    viewport()->update(0, 0, viewport()->width(), dirty);
+    const int dirtyBottom =
+        std::min(height, std::max(paintedBottom_, static_cast<int>(bottom) + 2));
+    const int dirtyRight = std::min(width, std::max(paintedRight_, static_cast<int>(right) + 2));
+    paintedRight_ = static_cast<int>(right) + 2;
+    viewport()->update(0, 0, dirtyRight, dirtyBottom);
 }
 
 } // namespace vintrale

@@ -143,6 +143,7 @@ private:
     int topLine_ = 0;
     int topRow_ = 0;        // the first row in view of a wrapped top line
     int paintedBottom_ = 0; // how far down the last paint drew text
+    int paintedRight_ = 0;  // how far across the last refresh's text reached
 
     mutable std::unordered_map<int, std::unique_ptr<QTextLayout>> layouts_;
     mutable PlainGlyphs glyphs_;

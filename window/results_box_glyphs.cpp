@@ -78,6 +78,14 @@ PlainGlyphs::Table PlainGlyphs::makeTable(const QTextCharFormat& format,
         return table; // a character the font lacks: a layout would find it in another font
     }
     const QList<QPointF> advances = table.font.advancesForGlyphIndexes(glyphs);
+    // Ink that reaches far past its advance would be cut off where the box repaints only as far
+    // as the text reaches.
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const QRectF ink = table.font.boundingRect(glyphs[i]);
+        if (ink.left() < -1 || ink.right() > advances[i].x() + 1) {
+            return table;
+        }
+    }
     // Every character after every other, and the pairs a ticket line has: the looked-up
     // advances must land each character where a layout puts it.
     const QString checks[] = {sample, QStringLiteral("00 11 22 33 44 55 66 77 88 99 +0+1+2+3+9")};
@@ -204,6 +212,7 @@ std::optional<PlainLine> PlainGlyphs::line(const ResultsBoxText& content, int st
     }
     drawn.ascent = metrics->ascent;
     drawn.height = metrics->height;
+    drawn.width = x;
     return drawn;
 }
 

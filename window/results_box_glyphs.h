@@ -23,6 +23,7 @@ struct PlainLine {
     std::vector<Piece> pieces;
     qreal ascent = 0;
     qreal height = 0;
+    qreal width = 0;
 };
 
 // Shaping the same few characters again and again is most of what a churning box costs: a run
