@@ -7,6 +7,7 @@
 // With the argument scale, refreshes far above the usual counts, to see where the box stops being
 // usable.
 
+#include "bench/bench_clock.h"
 #include "bench/draw_bench.h"
 #include "bench/refresh_bench.h"
 #include "window/fonts.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 using namespace vintrale;
 using namespace vintrale::bench;
@@ -56,12 +58,19 @@ void printDraws() {
     std::fflush(stdout);
 }
 
-// The refresh against the draw of its tickets alone, side by side in one run: all that is not the
-// draw (text, format runs, line starts, laying out and painting the lines in view) is the gap.
+// The refresh against the draw of its tickets alone, taken in turns so both see the same load:
+// all that is not the draw (text, format runs, line starts, laying out and painting the lines in
+// view) is the gap.
 void printRefreshAgainstDraw(RefreshBench& bench) {
     constexpr std::int32_t count = 100'000;
-    const double refresh = bench.oursMilliseconds(count, oursRuns);
-    const double draw = drawNanosecondsPerTicket(DrawClock::real) * count / 1e6;
+    std::vector<double> refreshes;
+    std::vector<double> draws;
+    for (int run = 0; run < oursRuns; ++run) {
+        refreshes.push_back(bench.oursMilliseconds(count, 1));
+        draws.push_back(drawMilliseconds(count));
+    }
+    const double refresh = median(refreshes);
+    const double draw = median(draws);
     std::printf("refresh-vs-draw tickets=%d refresh_ms=%.2f draw_ms=%.2f ratio=%.2f\n", count,
                 refresh, draw, refresh / draw);
     std::fflush(stdout);
