@@ -66,6 +66,19 @@ void ResultsBox::insertPlainText(QStringView text, int format) {
     contentChanged();
 }
 
+void ResultsBox::insertPlainText(QLatin1StringView text, int format) {
+    if (cursor_ == anchor_ && cursor_ == content_.length()) {
+        content_.append(text, format); // the refresh's road: always at the end
+        cursor_ = content_.length();
+        anchor_ = cursor_;
+        insertionFormat_ = text.isEmpty() ? formatBefore(cursor_) : format;
+    } else {
+        replaceSelection(QString(text), format);
+    }
+    noteReplacedContent();
+    contentChanged();
+}
+
 void ResultsBox::replaceSelection(QStringView text, int format) {
     if (cursor_ == anchor_ && cursor_ == content_.length()) {
         content_.append(text, format); // the refresh's road: always at the end

@@ -45,6 +45,8 @@ public:
     // valid until the content is replaced.
     int formatIndex(const QTextCharFormat& format) { return content_.formatIndex(format); }
     void insertPlainText(QStringView text, int format);
+    // The same for Latin-1 text, such as the digits of a ticket, without widening it first.
+    void insertPlainText(QLatin1StringView text, int format);
 
     // Between these, edits only change the content; the view catches up once at the end.
     void beginEdit() { ++editDepth_; }

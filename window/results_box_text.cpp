@@ -7,7 +7,8 @@ namespace vintrale {
 namespace {
 
 bool breaksLine(char16_t c) {
-    return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029;
+    // Most characters lie between the two ranges, and one comparison each tells so.
+    return c <= u'\r' ? (c == u'\n' || c == u'\r') : (c == 0x2028 || c == 0x2029);
 }
 
 } // namespace
@@ -68,8 +69,13 @@ void ResultsBoxText::trimMemory() {
 void ResultsBoxText::settleWritten(int start) {
     const qsizetype end = text_.size();
     char16_t* data = reinterpret_cast<char16_t*>(text_.data());
-    qsizetype written = start;
-    for (qsizetype read = start; read < end; ++read) {
+    // Up to the first break nothing moves: a ticket's numbers have none.
+    qsizetype first = start;
+    while (first < end && !breaksLine(data[first])) {
+        ++first;
+    }
+    qsizetype written = first;
+    for (qsizetype read = first; read < end; ++read) {
         char16_t c = data[read];
         if (breaksLine(c)) {
             if (c == u'\r' && read + 1 < end && data[read + 1] == u'\n') {
@@ -88,6 +94,18 @@ void ResultsBoxText::settleWritten(int start) {
 }
 
 void ResultsBoxText::append(QStringView text, int format) {
+    if (text.isEmpty()) {
+        return;
+    }
+    const int start = length();
+    if (runs_.empty() || runs_.back().format != format) {
+        runs_.push_back({start, format});
+    }
+    text_.append(text);
+    settleWritten(start);
+}
+
+void ResultsBoxText::append(QLatin1StringView text, int format) {
     if (text.isEmpty()) {
         return;
     }

@@ -56,6 +56,7 @@ public:
     // Line breaks come as "\r\n", "\r", "\n" or a paragraph or line separator; each becomes one
     // "\n".
     void append(QStringView text, int format);
+    void append(QLatin1StringView text, int format);
     void replace(int from, int to, QStringView text, int format);
     void setFormat(int from, int to, int format);
     // Gives back memory that a much larger earlier text left behind.
