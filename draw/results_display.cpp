@@ -7,7 +7,7 @@
 
 #include <QLineEdit>
 #include <algorithm>
-#include <array>
+#include <optional>
 
 namespace vintrale {
 
@@ -18,18 +18,26 @@ std::int32_t ticketCount(const QLineEdit& countEdit) {
     return textToInteger({utf8.constData(), static_cast<std::size_t>(utf8.size())});
 }
 
-// Ticket texts are ASCII; widened in place, they go into the box without a string of their own.
-template <std::size_t N> class WideText {
+// A CharFormat converted, kept while the record holds the same values: a run converts the same
+// two formats ten times a second, and each conversion builds a font.
+class ConvertedFormat {
 public:
-    QStringView from(const std::array<char, N>& ascii) {
-        for (std::size_t i = 0; i < N; ++i) {
-            buffer_[i] = static_cast<unsigned char>(ascii[i]);
+    const QTextCharFormat& of(const CharFormat& format) {
+        if (!source_ || !sameValues(*source_, format)) {
+            source_ = format;
+            converted_ = toTextCharFormat(format);
         }
-        return QStringView(buffer_.data(), static_cast<qsizetype>(N));
+        return converted_;
     }
 
 private:
-    std::array<char16_t, N> buffer_{};
+    static bool sameValues(const CharFormat& a, const CharFormat& b) {
+        return a.faceName == b.faceName && a.size == b.size && a.offset == b.offset &&
+               a.effects == b.effects && a.color == b.color;
+    }
+
+    std::optional<CharFormat> source_;
+    QTextCharFormat converted_;
 };
 
 } // namespace
@@ -52,17 +60,18 @@ void writeTickets(ResultsBox& box, std::int32_t count, const CharFormats& format
     box.setPlainText(QString());
 
     // Found once per refresh, so no piece compares formats.
-    const int red = box.formatIndex(toTextCharFormat(*formats.redFormat));
-    const int blue = box.formatIndex(toTextCharFormat(*formats.blueFormat));
+    static ConvertedFormat redConverted;
+    static ConvertedFormat blueConverted;
+    const int red = box.formatIndex(redConverted.of(*formats.redFormat));
+    const int blue = box.formatIndex(blueConverted.of(*formats.blueFormat));
 
-    WideText<RedPart::textLength> redText;
-    WideText<BluePart::textLength> blueText;
+    // Ticket texts are ASCII: they go into the box as they are, without a string of their own.
     for (std::int32_t ticket = 0; ticket < count; ++ticket) {
         const RedPart redPart = drawRedPart(random);
-        box.insertPlainText(redText.from(redPart.text), red);
+        box.insertPlainText(QLatin1StringView(redPart.text.data(), RedPart::textLength), red);
         // Drawn only now, after the red text is in the box, as the draw order requires.
         const BluePart bluePart = drawBlueNumber(random);
-        box.insertPlainText(blueText.from(bluePart.text), blue);
+        box.insertPlainText(QLatin1StringView(bluePart.text.data(), BluePart::textLength), blue);
     }
     box.endEdit();
 }

@@ -1,5 +1,6 @@
 #include "window/main_window.h"
 
+#include "window/accessible_names.h"
 #include "window/check_box.h"
 #include "window/results_box.h"
 #include "window/window_declaration.h"
@@ -152,6 +153,7 @@ MainWindow::MainWindow()
     exitItem_ = trayMenu_->addAction(text(exitItemText));
 
     buildControls();
+    nameControlsForAssistiveTechnology(*this);
 
     move(centredOnPrimaryScreen());
 }
