@@ -44,4 +44,20 @@ double drawNanosecondsPerTicket(DrawClock clock) {
     return median(samples);
 }
 
+double drawMilliseconds(int count) {
+    static RandomSource random(&readBootClock, nullptr);
+    std::uint64_t checksum = 0;
+    const auto start = Stopwatch::now();
+    for (int ticket = 0; ticket < count; ++ticket) {
+        const RedPart red = drawRedPart(random);
+        const BluePart blue = drawBlueNumber(random);
+        checksum += static_cast<std::uint64_t>(red.text[0] + red.text[16] + blue.text[2]);
+    }
+    const double elapsed = millisecondsSince(start);
+    if (checksum == 0) {
+        std::fprintf(stderr, "draw checksum %llu\n", static_cast<unsigned long long>(checksum));
+    }
+    return elapsed;
+}
+
 } // namespace vintrale::bench

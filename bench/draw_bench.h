@@ -8,4 +8,7 @@ enum class DrawClock { real, counter };
 // tickets each.
 double drawNanosecondsPerTicket(DrawClock clock);
 
+// Milliseconds of one pass drawing count tickets on the real clock, as a refresh draws them.
+double drawMilliseconds(int count);
+
 } // namespace vintrale::bench

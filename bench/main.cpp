@@ -4,9 +4,11 @@
 //   refresh-naive tickets=N ms=…   (the plain way, but into the window's own box)
 //   draw clock=real|counter ns_per_ticket=…
 //   rss_mb=… refreshes=R tickets=10000
+//   refresh-vs-draw tickets=100000 refresh_ms=… draw_ms=… ratio=…
 // With the argument scale, refreshes far above the usual counts, to see where the box stops being
 // usable.
 
+#include "bench/bench_clock.h"
 #include "bench/draw_bench.h"
 #include "bench/refresh_bench.h"
 #include "window/fonts.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 using namespace vintrale;
 using namespace vintrale::bench;
@@ -59,6 +62,24 @@ void printDraws() {
     std::fflush(stdout);
 }
 
+// The refresh against the draw of its tickets alone, taken in turns so both see the same load:
+// all that is not the draw (text, format runs, line starts, laying out and painting the lines in
+// view) is the gap.
+void printRefreshAgainstDraw(RefreshBench& bench) {
+    constexpr std::int32_t count = 100'000;
+    std::vector<double> refreshes;
+    std::vector<double> draws;
+    for (int run = 0; run < oursRuns; ++run) {
+        refreshes.push_back(bench.oursMilliseconds(count, 1));
+        draws.push_back(drawMilliseconds(count));
+    }
+    const double refresh = median(refreshes);
+    const double draw = median(draws);
+    std::printf("refresh-vs-draw tickets=%d refresh_ms=%.2f draw_ms=%.2f ratio=%.2f\n", count,
+                refresh, draw, refresh / draw);
+    std::fflush(stdout);
+}
+
 void printScale(RefreshBench& bench) {
     for (const std::int32_t count :
          {100'000, 200'000, 500'000, 1'000'000, 2'000'000, 5'000'000, 10'000'000}) {
@@ -80,7 +101,7 @@ int main(int argc, char** argv) {
     registerFontSubstitutes();
     RefreshBench bench;
 
-    // One part alone when named (memory, refresh, draw, scale); all but scale otherwise.
+    // One part alone when named (memory, refresh, draw, ratio, scale); all but scale otherwise.
     const char* only = argc > 1 ? argv[1] : "";
     auto wanted = [only](const char* part) {
         return only[0] == '\0' || std::strcmp(only, part) == 0;
@@ -97,6 +118,9 @@ int main(int argc, char** argv) {
     }
     if (wanted("draw")) {
         printDraws();
+    }
+    if (wanted("ratio")) {
+        printRefreshAgainstDraw(bench);
     }
     std::fprintf(stderr, "box paints seen: %d\n", bench.paintsSeen());
     return 0;

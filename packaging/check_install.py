@@ -4,7 +4,9 @@
 - the executable, without a run path, and the skin engine in the library folder where the
   program looks for it;
 - the desktop entry and the AppStream metadata, valid, naming the same id, binary and icon;
-- the theme icons, PNG files of the size their folder promises.
+- the theme icons: the scalable picture, and PNG files of the size their folder promises,
+  rendered at that size rather than blown up;
+- the manual page, formatting without warnings, and the copyright and changelog files.
 
 Usage: check_install.py <build folder> <application id>
 """
@@ -100,19 +102,48 @@ def check_metainfo(prefix, app_id):
         fail("the metadata provides another binary")
 
 
+def distinct_colours(path):
+    return int(run(["identify", "-format", "%k", path]))
+
+
 def check_icons(prefix, app_id):
     theme = os.path.join(prefix, "share", "icons", "hicolor")
-    found = 0
-    for folder in sorted(os.listdir(theme)) if os.path.isdir(theme) else []:
+    scalable = os.path.join(theme, "scalable", "apps", app_id + ".svg")
+    if not os.path.isfile(scalable):
+        fail(f"no scalable icon {scalable}")
+    root = ElementTree.parse(scalable).getroot()
+    if root.tag != "{http://www.w3.org/2000/svg}svg":
+        fail(f"{scalable} is not an SVG picture")
+    sizes = []
+    for folder in sorted(os.listdir(theme)):
         path = os.path.join(theme, folder, "apps", app_id + ".png")
         if not os.path.isfile(path):
             continue
-        found += 1
         width, height = (int(n) for n in folder.split("x"))
         if png_size(path) != (width, height):
             fail(f"{path} is {png_size(path)}, its folder says {folder}")
-    if not found:
-        fail(f"no {app_id}.png in the hicolor theme")
+        # A small picture blown up keeps its few hard-edged colours; one rendered at the size
+        # has smooth edges and shading.
+        if width >= 64 and distinct_colours(path) < 256:
+            fail(f"{path} has only {distinct_colours(path)} colours: blown up, not rendered")
+        sizes.append(width)
+    if not {16, 32, 48, 256} <= set(sizes):
+        fail(f"theme icon sizes {sorted(sizes)} lack one of 16, 32, 48 and 256")
+
+
+def check_documentation(prefix):
+    manual = os.path.join(prefix, "share", "man", "man1", "vintrale.1.gz")
+    if not os.path.isfile(manual):
+        fail("no manual page vintrale.1.gz")
+    # man reports every troff mistake of the page as a warning.
+    result = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", manual],
+                            capture_output=True, text=True,
+                            env=dict(os.environ, MANWIDTH="80", MAN_KEEP_FORMATTING="0"))
+    if result.returncode != 0 or result.stderr.strip():
+        fail(f"the manual page does not format cleanly:\n{result.stderr}")
+    for name in ("copyright", "changelog.gz"):
+        if not os.path.isfile(os.path.join(prefix, "share", "doc", "vintrale", name)):
+            fail(f"no share/doc/vintrale/{name}")
 
 
 def main(argv):
@@ -126,6 +157,7 @@ def main(argv):
         check_desktop_entry(prefix, app_id)
         check_metainfo(prefix, app_id)
         check_icons(prefix, app_id)
+        check_documentation(prefix)
     print("install tree ok")
     return 0
 

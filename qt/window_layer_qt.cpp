@@ -12,44 +12,62 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <vector>
+#include <algorithm>
 
 namespace vintrale {
 
 namespace {
 
-// Pieces go into the box without a string of their own: ASCII (every ticket's text) is widened
-// into one reused buffer; anything else is decoded.
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Pieces go into the box without a string of their own: ASCII (every ticket's text) goes in as
+// it is, anything else is decoded.
 class BoxEdit final : public ResultsEdit {
 public:
-    explicit BoxEdit(ResultsBox& box) : box_(box) {}
+    BoxEdit(ResultsBox& box, QtWindowLayer::ConvertedFormats& converted)
+        : box_(box), converted_(converted) {}
 
     int formatIndex(const CharFormat& format) override {
-        return box_.formatIndex(toTextCharFormat(format));
+        return box_.formatIndex(converted_.of(format));
     }
 
     void append(std::string_view text, int format) override {
-        if (wide_.size() < text.size()) {
-            wide_.resize(text.size());
+        if (isAscii(text)) {
+            box_.insertPlainText(
+                QLatin1StringView(text.data(), static_cast<qsizetype>(text.size())), format);
+        } else {
+            box_.insertPlainText(toQString(text), format);
         }
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const auto byte = static_cast<unsigned char>(text[i]);
-            if (byte >= 0x80) {
-                box_.insertPlainText(toQString(text), format);
-                return;
-            }
-            wide_[i] = byte;
-        }
-        box_.insertPlainText(QStringView(wide_.data(), static_cast<qsizetype>(text.size())),
-                             format);
     }
 
 private:
     ResultsBox& box_;
-    std::vector<char16_t> wide_;
+    QtWindowLayer::ConvertedFormats& converted_;
 };
 
+bool sameValues(const CharFormat& a, const CharFormat& b) {
+    return a.faceName == b.faceName && a.size == b.size && a.offset == b.offset &&
+           a.effects == b.effects && a.color == b.color;
+}
+
 } // namespace
+
+const QTextCharFormat& QtWindowLayer::ConvertedFormats::of(const CharFormat& format) {
+    for (const auto& [source, converted] : kept_) {
+        if (sameValues(source, format)) {
+            return converted;
+        }
+    }
+    // A run asks for the same two formats at every tick; anything beyond a few is a new set.
+    if (kept_.size() >= 4) {
+        kept_.clear();
+    }
+    kept_.emplace_back(format, toTextCharFormat(format));
+    return kept_.back().second;
+}
 
 std::string QtWindowLayer::caption() const {
     return toUtf8(window_->caption());
@@ -104,7 +122,7 @@ void QtWindowLayer::replaceResults(const std::function<void(ResultsEdit&)>& writ
     ResultsBox& box = *window_->resultsBox();
     box.beginEdit();
     box.setPlainText(QString());
-    BoxEdit edit(box);
+    BoxEdit edit(box, convertedFormats_);
     write(edit);
     box.endEdit();
 }

@@ -2,6 +2,10 @@
 
 #include "handlers/window_layer.h"
 
+#include <QTextCharFormat>
+#include <utility>
+#include <vector>
+
 namespace vintrale {
 
 class MainWindow;
@@ -37,8 +41,19 @@ public:
 
     void destroyQueued() override;
 
+    // CharFormats converted for the box, kept while their values stay: a run converts the same
+    // two formats ten times a second, and each conversion builds a font.
+    class ConvertedFormats {
+    public:
+        const QTextCharFormat& of(const CharFormat& format);
+
+    private:
+        std::vector<std::pair<CharFormat, QTextCharFormat>> kept_;
+    };
+
 private:
     MainWindow* window_ = nullptr;
+    ConvertedFormats convertedFormats_;
 };
 
 } // namespace vintrale

@@ -3,6 +3,7 @@
 #include "core/char_format.h"
 #include "platform/utf8.h"
 #include "resources/carried_files.h"
+#include "window/accessible_names.h"
 #include "window/background_drag.h"
 #include "window/check_box.h"
 #include "window/count_filter.h"
@@ -151,6 +152,7 @@ MainWindow::MainWindow()
     exitItem_ = trayMenu_->addAction(text(exitItemText));
 
     buildControls();
+    nameControlsForAssistiveTechnology(*this);
 
     move(centredOnPrimaryScreen());
 }

@@ -1,5 +1,7 @@
 #include "window/results_box.h"
 
+#include "window/results_box_accessible.h"
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -17,13 +19,20 @@ ResultsBox::ResultsBox(const QString& text, QWidget* parent) : QAbstractScrollAr
     setAttribute(Qt::WA_InputMethodEnabled);
     viewport()->setCursor(Qt::IBeamCursor);
     verticalScrollBar()->setSingleStep(1);
+    ResultsBoxAccessible::registerFactory();
     setPlainText(text);
+    announcedText_ = content_.text();
+    announcePending_ = false;
 }
 
 ResultsBox::~ResultsBox() = default;
 
 void ResultsBox::setPlainText(const QString& text) {
+    const int generation = content_.formatsGeneration();
     content_.clear();
+    if (content_.formatsGeneration() != generation) {
+        glyphs_.formatsReset();
+    }
     content_.append(text, ResultsBoxText::defaultFormat);
     cursor_ = 0;
     anchor_ = 0;
@@ -33,6 +42,7 @@ void ResultsBox::setPlainText(const QString& text) {
     }
     topLine_ = 0;
     topRow_ = 0;
+    noteReplacedContent();
     contentChanged();
 }
 
@@ -41,6 +51,7 @@ void ResultsBox::applyCharFormat(const QTextCharFormat& format) {
     insertionFormat_ = index;
     if (hasSelection()) {
         content_.setFormat(std::min(cursor_, anchor_), std::max(cursor_, anchor_), index);
+        noteReplacedContent();
         contentChanged();
     }
 }
@@ -51,6 +62,20 @@ void ResultsBox::insertPlainText(QStringView text) {
 
 void ResultsBox::insertPlainText(QStringView text, int format) {
     replaceSelection(text, format);
+    noteReplacedContent();
+    contentChanged();
+}
+
+void ResultsBox::insertPlainText(QLatin1StringView text, int format) {
+    if (cursor_ == anchor_ && cursor_ == content_.length()) {
+        content_.append(text, format); // the refresh's road: always at the end
+        cursor_ = content_.length();
+        anchor_ = cursor_;
+        insertionFormat_ = text.isEmpty() ? formatBefore(cursor_) : format;
+    } else {
+        replaceSelection(QString(text), format);
+    }
+    noteReplacedContent();
     contentChanged();
 }
 
@@ -95,6 +120,7 @@ void ResultsBox::setSelection(int anchor, int position) {
     }
     restartBlink();
     viewport()->update();
+    tellCaretMoved();
 }
 
 void ResultsBox::copy() const {
@@ -110,8 +136,8 @@ int ResultsBox::formatBefore(int position) const {
 // Every edit lands here. Inside an edit block only the content changes; otherwise the view
 // catches up once the event loop runs, so many small edits still cost one settling.
 void ResultsBox::contentChanged() {
-    if (!layouts_.empty()) {
-        layouts_.clear();
+    if (!layouts_.empty() || !plainLines_.empty()) {
+        forgetLayouts();
     }
     if (topLine_ >= content_.lineCount()) {
         topLine_ = content_.lineCount() - 1;
@@ -135,22 +161,31 @@ void ResultsBox::contentChanged() {
 void ResultsBox::settleView() {
     settlePending_ = false;
     content_.trimMemory();
-    layouts_.clear();
+    forgetLayouts();
     updateScrollRange();
     restartBlink();
     updateTextArea();
+    scheduleAnnouncement();
 }
 
-// Only as far down as text was or now is: with a few tickets in a tall box, most of the box
-// stays as it is, and a run repaints and sends the display less ten times a second.
+// Only as far down and across as text was or now is: with a few tickets in a tall box, most of
+// the box stays as it is, and a run repaints and sends the display less ten times a second.
 void ResultsBox::updateTextArea() {
     const int height = viewport()->height();
+    const int width = viewport()->width();
     qreal bottom = margin - topOffset();
+    qreal right = margin;
     for (int line = topLine_; line < content_.lineCount() && bottom < height; ++line) {
+        const PlainLine* plain = plainLineOf(line);
+        // A line a layout draws may reach the right edge (a caret, a selection, wrapping).
+        right = std::max<qreal>(right, plain ? margin + plain->width : width);
         bottom += heightOf(line);
     }
-    const int dirty = std::min(height, std::max(paintedBottom_, static_cast<int>(bottom) + 2));
-    viewport()->update(0, 0, viewport()->width(), dirty);
+    const int dirtyBottom =
+        std::min(height, std::max(paintedBottom_, static_cast<int>(bottom) + 2));
+    const int dirtyRight = std::min(width, std::max(paintedRight_, static_cast<int>(right) + 2));
+    paintedRight_ = static_cast<int>(right) + 2;
+    viewport()->update(0, 0, dirtyRight, dirtyBottom);
 }
 
 } // namespace vintrale

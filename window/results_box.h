@@ -1,5 +1,6 @@
 #pragma once
 
+#include "window/results_box_glyphs.h"
 #include "window/results_box_text.h"
 
 #include <QAbstractScrollArea>
@@ -44,6 +45,8 @@ public:
     // valid until the content is replaced.
     int formatIndex(const QTextCharFormat& format) { return content_.formatIndex(format); }
     void insertPlainText(QStringView text, int format);
+    // The same for Latin-1 text, such as the digits of a ticket, without widening it first.
+    void insertPlainText(QLatin1StringView text, int format);
 
     // Between these, edits only change the content; the view catches up once at the end.
     void beginEdit() { ++editDepth_; }
@@ -69,6 +72,15 @@ public:
     // The first line in view: what the scroll bar shows.
     int firstVisibleLine() const { return topLine_; }
 
+    // Where the character at position is drawn, in the view's coordinates; an invalid rectangle
+    // when it is out of view.
+    QRect characterRect(int position) const;
+    // The position nearest a point of the view.
+    int positionAt(QPoint point) const;
+    // Replaces the selection as typing does: in the insertion point's format, the view following
+    // the insertion point; nothing in a read-only box.
+    void typeText(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -92,6 +104,9 @@ private:
 
     // The view: laid-out lines, the scroll position and the insertion point's place.
     QTextLayout& layoutOf(int line) const;
+    // The line as plain glyphs when it needs no shaping; null when only a layout draws it.
+    const PlainLine* plainLineOf(int line) const;
+    void forgetLayouts() const;
     qreal heightOf(int line) const;
     qreal textWidth() const;
     int rowsInView() const;
@@ -104,14 +119,13 @@ private:
     void replaceSelection(QStringView text, int format);
     void ensureCursorVisible();
     QRect cursorRect() const;
-    int positionAt(QPoint point) const;
+    QRect positionRect(int position, int width) const;
     void restartBlink();
     void updateTextArea();
 
     // Input.
     bool handleStandardKey(QKeyEvent* event);
     bool handleMoveKey(QKeyEvent* event);
-    void typeText(const QString& text);
     void removeSelectionOr(Move move);
     void paste();
     int moved(int position, Move move) const;
@@ -131,10 +145,25 @@ private:
     int topLine_ = 0;
     int topRow_ = 0;        // the first row in view of a wrapped top line
     int paintedBottom_ = 0; // how far down the last paint drew text
+    int paintedRight_ = 0;  // how far across the last refresh's text reached
 
     mutable std::unordered_map<int, std::unique_ptr<QTextLayout>> layouts_;
+    mutable PlainGlyphs glyphs_;
+    mutable std::unordered_map<int, std::optional<PlainLine>> plainLines_;
     QBasicTimer blinkTimer_;
     bool cursorShown_ = false;
+
+    // Assistive technology: the caret and typing are told at once; a content replaced from
+    // outside (a refresh) is told once it has rested a while, so a run is announced when it
+    // ends, not ten times a second.
+    void tellCaretMoved() const;
+    void tellTyped(int position, const QString& removed) const;
+    void noteReplacedContent() { announcePending_ = true; }
+    void scheduleAnnouncement();
+    void announceContent();
+    bool announcePending_ = false;
+    QBasicTimer announceTimer_;
+    QString announcedText_;
 };
 
 } // namespace vintrale

@@ -2,6 +2,7 @@
 
 #include "window/results_box.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -190,6 +191,7 @@ void ResultsBox::moveCursor(int position, bool keepAnchor) {
     ensureCursorVisible();
     restartBlink();
     viewport()->update();
+    tellCaretMoved();
 }
 
 // What the player types replaces the selection, in the insertion point's format.
@@ -197,7 +199,10 @@ void ResultsBox::typeText(const QString& text) {
     if (readOnly_) {
         return;
     }
+    const int from = std::min(cursor_, anchor_);
+    const QString removed = QAccessible::isActive() ? selectedText() : QString();
     replaceSelection(text, insertionFormat_);
+    tellTyped(from, removed);
     contentChanged();
     if (editDepth_ == 0) {
         settleView();
@@ -278,6 +283,7 @@ void ResultsBox::mouseMoveEvent(QMouseEvent* event) {
         insertionFormat_ = formatBefore(cursor_);
         restartBlink();
         viewport()->update();
+        tellCaretMoved();
     }
 }
 

@@ -7,7 +7,8 @@ namespace vintrale {
 namespace {
 
 bool breaksLine(char16_t c) {
-    return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029;
+    // Most characters lie between the two ranges, and one comparison each tells so.
+    return c <= u'\r' ? (c == u'\n' || c == u'\r') : (c == 0x2028 || c == 0x2029);
 }
 
 } // namespace
@@ -43,7 +44,11 @@ void ResultsBoxText::clear() {
     text_.resize(0); // keeps the buffer: the next refresh most likely fills as much again
     runs_.clear();
     lineStarts_.assign(1, 0);
-    formats_.resize(1);
+    constexpr std::size_t keptFormats = 64;
+    if (formats_.size() > keptFormats) {
+        formats_.resize(1);
+        ++formatsGeneration_;
+    }
 }
 
 void ResultsBoxText::trimMemory() {
@@ -64,8 +69,13 @@ void ResultsBoxText::trimMemory() {
 void ResultsBoxText::settleWritten(int start) {
     const qsizetype end = text_.size();
     char16_t* data = reinterpret_cast<char16_t*>(text_.data());
-    qsizetype written = start;
-    for (qsizetype read = start; read < end; ++read) {
+    // Up to the first break nothing moves: a ticket's numbers have none.
+    qsizetype first = start;
+    while (first < end && !breaksLine(data[first])) {
+        ++first;
+    }
+    qsizetype written = first;
+    for (qsizetype read = first; read < end; ++read) {
         char16_t c = data[read];
         if (breaksLine(c)) {
             if (c == u'\r' && read + 1 < end && data[read + 1] == u'\n') {
@@ -84,6 +94,18 @@ void ResultsBoxText::settleWritten(int start) {
 }
 
 void ResultsBoxText::append(QStringView text, int format) {
+    if (text.isEmpty()) {
+        return;
+    }
+    const int start = length();
+    if (runs_.empty() || runs_.back().format != format) {
+        runs_.push_back({start, format});
+    }
+    text_.append(text);
+    settleWritten(start);
+}
+
+void ResultsBoxText::append(QLatin1StringView text, int format) {
     if (text.isEmpty()) {
         return;
     }

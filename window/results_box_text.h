@@ -47,12 +47,16 @@ public:
     int formatIndexAt(int position) const;
     const std::vector<Run>& runs() const { return runs_; }
 
-    // Empties the text and forgets every format but the default one. Keeps the memory of a
-    // text of about the same size, so refreshes of the same count reuse it.
+    // Empties the text. Keeps the memory of a text of about the same size, so refreshes of the
+    // same count reuse it, and the formats known so far with their indexes, so a refresh finds
+    // its two again without comparing; only when many have gathered are they forgotten.
     void clear();
+    // Changes whenever format indexes start to mean other formats.
+    int formatsGeneration() const { return formatsGeneration_; }
     // Line breaks come as "\r\n", "\r", "\n" or a paragraph or line separator; each becomes one
     // "\n".
     void append(QStringView text, int format);
+    void append(QLatin1StringView text, int format);
     void replace(int from, int to, QStringView text, int format);
     void setFormat(int from, int to, int format);
     // Gives back memory that a much larger earlier text left behind.
@@ -69,6 +73,7 @@ private:
     std::vector<Run> runs_;
     std::vector<int> lineStarts_;
     std::vector<QTextCharFormat> formats_;
+    int formatsGeneration_ = 0;
 };
 
 } // namespace vintrale

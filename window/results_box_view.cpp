@@ -70,13 +70,35 @@ QTextLayout& ResultsBox::layoutOf(int line) const {
     return made;
 }
 
+void ResultsBox::forgetLayouts() const {
+    layouts_.clear();
+    plainLines_.clear();
+}
+
+const PlainLine* ResultsBox::plainLineOf(int line) const {
+    auto found = plainLines_.find(line);
+    if (found == plainLines_.end()) {
+        found = plainLines_
+                    .emplace(line, glyphs_.line(content_, content_.lineStart(line),
+                                                content_.lineEnd(line), font(), textWidth()))
+                    .first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
 qreal ResultsBox::heightOf(int line) const {
+    if (const PlainLine* plain = plainLineOf(line)) {
+        return plain->height;
+    }
     const QTextLayout& layout = layoutOf(line);
     const QTextLine last = layout.lineAt(layout.lineCount() - 1);
     return last.y() + last.height();
 }
 
 qreal ResultsBox::topOffset() const {
+    if (topRow_ == 0) {
+        return 0.0;
+    }
     const QTextLayout& layout = layoutOf(topLine_);
     return topRow_ < layout.lineCount() ? layout.lineAt(topRow_).y() : 0.0;
 }
@@ -122,7 +144,7 @@ void ResultsBox::updateScrollRange() {
         if (viewport()->width() == widthBefore) {
             break;
         }
-        layouts_.clear();
+        forgetLayouts();
     }
     // The bar follows the view, not the other way round: a replaced content starts at the top.
     QScrollBar* bar = verticalScrollBar();
@@ -155,8 +177,8 @@ void ResultsBox::scrollContentsBy(int, int) {
 }
 
 void ResultsBox::paintEvent(QPaintEvent* event) {
-    if (layouts_.size() > keptLayouts) {
-        layouts_.clear();
+    if (layouts_.size() + plainLines_.size() > keptLayouts) {
+        forgetLayouts();
     }
     QPainter painter(viewport());
     painter.fillRect(event->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
@@ -171,19 +193,37 @@ void ResultsBox::paintEvent(QPaintEvent* event) {
     qreal y = margin - topOffset();
     const int bottom = viewport()->height();
     for (int line = topLine_; line < content_.lineCount() && y < bottom; ++line) {
-        QTextLayout& layout = layoutOf(line);
         const int start = content_.lineStart(line);
         const int end = content_.lineEnd(line);
-        QList<QTextLayout::FormatRange> selections;
+        const QPointF at(margin, y);
+        const bool caretHere =
+            focused && cursorShown_ && !readOnly_ && cursor_ >= start && cursor_ <= end;
         // The selection shows only while the box has the focus.
-        if (focused && selectionFrom < selectionTo && selectionFrom <= end && selectionTo > start) {
+        const bool selectedHere =
+            focused && selectionFrom < selectionTo && selectionFrom <= end && selectionTo > start;
+        const PlainLine* plain = selectedHere ? nullptr : plainLineOf(line);
+        if (plain != nullptr) {
+            const QColor textColour = painter.pen().color();
+            for (const PlainLine::Piece& piece : plain->pieces) {
+                painter.setPen(piece.colour.value_or(textColour));
+                painter.drawGlyphRun(at + QPointF(0, plain->ascent), piece.glyphs);
+            }
+            painter.setPen(textColour);
+            if (caretHere) {
+                layoutOf(line).drawCursor(&painter, at, cursor_ - start, 1);
+            }
+            y += plain->height;
+            continue;
+        }
+        QTextLayout& layout = layoutOf(line);
+        QList<QTextLayout::FormatRange> selections;
+        if (selectedHere) {
             const int from = std::max(selectionFrom, start) - start;
             const int to = std::min(selectionTo, end) - start;
             selections.append({from, to - from, selected});
         }
-        const QPointF at(margin, y);
         layout.draw(&painter, at, selections, event->rect());
-        if (focused && cursorShown_ && !readOnly_ && cursor_ >= start && cursor_ <= end) {
+        if (caretHere) {
             layout.drawCursor(&painter, at, cursor_ - start, 1);
         }
         y += heightOf(line);
@@ -193,7 +233,7 @@ void ResultsBox::paintEvent(QPaintEvent* event) {
 
 void ResultsBox::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    layouts_.clear();
+    forgetLayouts();
     if (!settlePending_) {
         updateScrollRange();
     }
@@ -203,7 +243,8 @@ void ResultsBox::resizeEvent(QResizeEvent* event) {
 void ResultsBox::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        layouts_.clear();
+        forgetLayouts();
+        glyphs_.clear();
         if (!settlePending_) {
             updateScrollRange();
         }
@@ -212,23 +253,40 @@ void ResultsBox::changeEvent(QEvent* event) {
 }
 
 QRect ResultsBox::cursorRect() const {
-    const int line = content_.lineAt(cursor_);
+    const QRect rect = positionRect(cursor_, 1);
+    return rect.isValid() ? rect : QRect(0, -1000, 1, 1); // out of view
+}
+
+QRect ResultsBox::characterRect(int position) const {
+    if (position < 0 || position >= content_.length()) {
+        return QRect();
+    }
+    return positionRect(position, 0);
+}
+
+// The rectangle of the row at position, from its x to the next character's, or width wide.
+QRect ResultsBox::positionRect(int position, int width) const {
+    const int line = content_.lineAt(position);
     if (line < topLine_ || line - topLine_ > rowsInView()) {
-        return QRect(0, -1000, 1, 1); // out of view
+        return QRect();
     }
     qreal y = margin - topOffset();
     for (int above = topLine_; above < line; ++above) {
         y += heightOf(above);
     }
     const QTextLayout& layout = layoutOf(line);
-    const int at = cursor_ - content_.lineStart(line);
+    const int at = position - content_.lineStart(line);
     QTextLine row = layout.lineForTextPosition(at);
     if (!row.isValid()) {
         row = layout.lineAt(layout.lineCount() - 1);
     }
-    return QRect(
-        QPoint(margin + static_cast<int>(row.cursorToX(at)), static_cast<int>(y + row.y())),
-        QSize(1, static_cast<int>(row.height())));
+    const int x = margin + static_cast<int>(row.cursorToX(at));
+    if (width <= 0) {
+        const bool lastOfRow = at >= row.textStart() + row.textLength();
+        width = lastOfRow ? 1 : std::max(1, margin + static_cast<int>(row.cursorToX(at + 1)) - x);
+    }
+    return QRect(QPoint(x, static_cast<int>(y + row.y())),
+                 QSize(width, static_cast<int>(row.height())));
 }
 
 void ResultsBox::ensureCursorVisible() {
@@ -281,6 +339,10 @@ void ResultsBox::ensureCursorVisible() {
 
 void ResultsBox::restartBlink() {
     cursorShown_ = true;
+    if (!hasFocus()) {
+        blinkTimer_.stop(); // every refresh comes here; without the focus there is no caret
+        return;
+    }
     const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
     if (hasFocus() && flashTime >= 2) {
         blinkTimer_.start(flashTime / 2, this);
@@ -290,6 +352,10 @@ void ResultsBox::restartBlink() {
 }
 
 void ResultsBox::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == announceTimer_.timerId()) {
+        announceContent();
+        return;
+    }
     if (event->timerId() != blinkTimer_.timerId()) {
         QAbstractScrollArea::timerEvent(event);
         return;

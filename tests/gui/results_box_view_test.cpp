@@ -1,9 +1,12 @@
 #include "results_box_fixture.h"
+#include "window/fonts.h"
 
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextCharFormat>
+#include <QTextLayout>
 
 namespace vintrale {
 namespace {
@@ -176,6 +179,65 @@ TEST_F(ResultsBoxView, SelectionShowsOnlyWithTheFocus) {
     EXPECT_FALSE(shows(unfocused, highlight));
     EXPECT_TRUE(shows(unfocused, QColor(255, 0, 0)));
     EXPECT_EQ(box().selectedText(), QStringLiteral("05 06")); // hidden, not dropped
+}
+
+// Lines drawn from looked-up glyphs look exactly as a text layout draws them: the same glyphs at
+// the same places in the same colours, for ticket lines, for text in the box's own format and for
+// a line with characters that only a layout can draw.
+TEST_F(ResultsBoxView, LinesLookAsATextLayoutDrawsThem) {
+    registerFontSubstitutes(); // the Song face the program draws its numbers in
+    QTextCharFormat red;
+    red.setFontFamilies({QString::fromUtf8("宋体")});
+    red.setFontPointSize(16);
+    red.setForeground(QColor(255, 0, 0));
+    QTextCharFormat blue = red;
+    blue.setForeground(QColor(0, 0, 255));
+    const std::vector<std::pair<QString, QTextCharFormat>> pieces = {
+        {QStringLiteral("05 06 11 13 20 31 "), red},
+        {QStringLiteral("+08\n"), blue},
+        {QStringLiteral("Typed: a+b=c!\n"), QTextCharFormat()},
+        {QStringLiteral("双色球 05\n"), red},
+    };
+    box().setPlainText(QString());
+    for (const auto& [text, format] : pieces) {
+        box().insertPlainText(text, box().formatIndex(format));
+    }
+    window.countEdit()->setFocus(); // no caret
+    settle();
+    const QImage shown = view().grab().toImage();
+
+    QImage expected(shown.size(), shown.format());
+    expected.fill(view().palette().color(view().backgroundRole()));
+    QPainter painter(&expected);
+    painter.setPen(box().palette().color(QPalette::Text));
+    qreal y = 4; // the box's margin
+    int start = 0;
+    const QStringList lines = box().toPlainText().split(u'\n');
+    for (const QString& line : lines) {
+        QList<QTextLayout::FormatRange> ranges;
+        for (int at = 0; at < line.size(); ++at) {
+            const QTextCharFormat format = box().charFormatAt(start + at);
+            if (ranges.isEmpty() || ranges.last().format != format) {
+                ranges.append({at, 1, format});
+            } else {
+                ++ranges.last().length;
+            }
+        }
+        QTextLayout layout(line, box().font());
+        if (line.isEmpty() && start > 0) {
+            layout.setFont(box().charFormatAt(start - 1).font().resolve(box().font()));
+        }
+        layout.setFormats(ranges);
+        layout.beginLayout();
+        QTextLine row = layout.createLine();
+        row.setLineWidth(view().width() - 8);
+        layout.endLayout();
+        layout.draw(&painter, QPointF(4, y));
+        y += row.height();
+        start += static_cast<int>(line.size()) + 1;
+    }
+    painter.end();
+    EXPECT_EQ(shown, expected);
 }
 
 } // namespace
