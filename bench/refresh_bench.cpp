@@ -3,7 +3,7 @@
 #include "bench/bench_clock.h"
 #include "draw/ticket_draw.h"
 #include "qt/text_char_format.h"
-#include "window/results_box.h"
+#include "results_box/results_box.h"
 
 #include <QCoreApplication>
 #include <QEvent>

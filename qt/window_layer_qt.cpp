@@ -3,7 +3,7 @@
 #include "platform/utf8.h"
 #include "qt/text_char_format.h"
 #include "window/main_window.h"
-#include "window/results_box.h"
+#include "results_box/results_box.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "window/background_drag.h"
 #include "window/check_box.h"
 #include "window/count_filter.h"
-#include "window/results_box.h"
+#include "results_box/results_box.h"
 #include "window/window_declaration.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 #include "platform/shell_open.h"
 #include "platform/utf8.h"
 #include "tray_test_support.h"
-#include "window/results_box.h"
+#include "results_box/results_box.h"
 
 #include <QClipboard>
 #include <QDesktopServices>

@@ -5,7 +5,7 @@
 #include "handlers/results_display.h"
 #include "qt/window_layer_qt.h"
 #include "window/main_window.h"
-#include "window/results_box.h"
+#include "results_box/results_box.h"
 
 #include <QLineEdit>
 #include <QString>

@@ -33,7 +33,7 @@ struct Piece {
     QTextCharFormat format;
 };
 std::vector<Piece> piecesOf(const ResultsBox& box, int line) {
-    const ResultsBoxText& content = box.content();
+    const ResultsBoxModel& content = box.content();
     std::vector<Piece> pieces;
     int pieceStart = content.lineStart(line);
     const int end = content.lineEnd(line);
@@ -67,7 +67,7 @@ TEST_F(ResultsDisplayTest, RedNumbersAreRedAndPlusNumberAndBreakAreBlue) {
         EXPECT_FALSE(format.fontStrikeOut()) << where.toStdString();
     };
 
-    const ResultsBoxText& content = box().content();
+    const ResultsBoxModel& content = box().content();
     ASSERT_EQ(content.lineCount(), 5);
     for (int line = 0; line < content.lineCount(); ++line) {
         const QString where = QStringLiteral("line %1").arg(line + 1);

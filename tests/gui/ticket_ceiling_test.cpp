@@ -1,5 +1,5 @@
 #include "loaded_window_fixture.h"
-#include "window/results_box.h"
+#include "results_box/results_box.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // How the results box shows its text: laid-out lines, painting, scrolling, the blinking
 // insertion point.
 
-#include "window/results_box.h"
+#include "results_box/results_box.h"
 
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -42,9 +42,9 @@ QTextLayout& ResultsBox::layoutOf(int line) const {
         const QTextCharFormat& breakFormat = content_.format(content_.formatIndexAt(start - 1));
         layout->setFont(breakFormat.font().resolve(font()));
     }
-    const std::vector<ResultsBoxText::Run>& runs = content_.runs();
+    const std::vector<ResultsBoxModel::Run>& runs = content_.runs();
     auto run = std::upper_bound(runs.begin(), runs.end(), start,
-                                [](int at, const ResultsBoxText::Run& r) { return at < r.start; });
+                                [](int at, const ResultsBoxModel::Run& r) { return at < r.start; });
     if (run != runs.begin()) {
         --run;
     }
@@ -52,7 +52,7 @@ QTextLayout& ResultsBox::layoutOf(int line) const {
     for (; run != runs.end() && run->start < end; ++run) {
         const int from = std::max(run->start, start);
         const int to = std::next(run) != runs.end() ? std::min(std::next(run)->start, end) : end;
-        if (to > from && run->format != ResultsBoxText::defaultFormat) {
+        if (to > from && run->format != ResultsBoxModel::defaultFormat) {
             ranges.append({from - start, to - from, content_.format(run->format)});
         }
     }
@@ -184,8 +184,8 @@ void ResultsBox::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
     painter.setPen(palette().color(QPalette::Text));
     const bool focused = hasFocus();
-    const int selectionFrom = std::min(cursor_, anchor_);
-    const int selectionTo = std::max(cursor_, anchor_);
+    const int selectionFrom = caret_.selectionStart();
+    const int selectionTo = caret_.selectionEnd();
     QTextCharFormat selected;
     selected.setBackground(palette().brush(QPalette::Highlight));
     selected.setForeground(palette().brush(QPalette::HighlightedText));
@@ -196,8 +196,8 @@ void ResultsBox::paintEvent(QPaintEvent* event) {
         const int start = content_.lineStart(line);
         const int end = content_.lineEnd(line);
         const QPointF at(margin, y);
-        const bool caretHere =
-            focused && cursorShown_ && !readOnly_ && cursor_ >= start && cursor_ <= end;
+        const bool caretHere = focused && cursorShown_ && !readOnly_ &&
+                               caret_.position() >= start && caret_.position() <= end;
         // The selection shows only while the box has the focus.
         const bool selectedHere =
             focused && selectionFrom < selectionTo && selectionFrom <= end && selectionTo > start;
@@ -210,7 +210,7 @@ void ResultsBox::paintEvent(QPaintEvent* event) {
             }
             painter.setPen(textColour);
             if (caretHere) {
-                layoutOf(line).drawCursor(&painter, at, cursor_ - start, 1);
+                layoutOf(line).drawCursor(&painter, at, caret_.position() - start, 1);
             }
             y += plain->height;
             continue;
@@ -224,7 +224,7 @@ void ResultsBox::paintEvent(QPaintEvent* event) {
         }
         layout.draw(&painter, at, selections, event->rect());
         if (caretHere) {
-            layout.drawCursor(&painter, at, cursor_ - start, 1);
+            layout.drawCursor(&painter, at, caret_.position() - start, 1);
         }
         y += heightOf(line);
     }
@@ -253,7 +253,7 @@ void ResultsBox::changeEvent(QEvent* event) {
 }
 
 QRect ResultsBox::cursorRect() const {
-    const QRect rect = positionRect(cursor_, 1);
+    const QRect rect = positionRect(caret_.position(), 1);
     return rect.isValid() ? rect : QRect(0, -1000, 1, 1); // out of view
 }
 
@@ -290,9 +290,9 @@ QRect ResultsBox::positionRect(int position, int width) const {
 }
 
 void ResultsBox::ensureCursorVisible() {
-    const int line = content_.lineAt(cursor_);
+    const int line = content_.lineAt(caret_.position());
     const QTextLayout& layout = layoutOf(line);
-    QTextLine cursorRow = layout.lineForTextPosition(cursor_ - content_.lineStart(line));
+    QTextLine cursorRow = layout.lineForTextPosition(caret_.position() - content_.lineStart(line));
     if (!cursorRow.isValid()) {
         cursorRow = layout.lineAt(layout.lineCount() - 1);
     }

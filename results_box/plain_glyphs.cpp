@@ -1,4 +1,4 @@
-#include "window/results_box_glyphs.h"
+#include "results_box/plain_glyphs.h"
 
 #include <QTextLayout>
 #include <algorithm>
@@ -121,7 +121,7 @@ PlainGlyphs::Table PlainGlyphs::makeTable(const QTextCharFormat& format,
     return table;
 }
 
-const PlainGlyphs::Table& PlainGlyphs::tableOf(int format, const ResultsBoxText& content,
+const PlainGlyphs::Table& PlainGlyphs::tableOf(int format, const ResultsBoxModel& content,
                                                const QFont& boxFont) {
     if (static_cast<std::size_t>(format) >= tableOfFormat_.size()) {
         tableOfFormat_.resize(static_cast<std::size_t>(format) + 1, -1);
@@ -141,7 +141,7 @@ const PlainGlyphs::Table& PlainGlyphs::tableOf(int format, const ResultsBoxText&
     return tables_[static_cast<std::size_t>(slot)];
 }
 
-std::optional<PlainLine> PlainGlyphs::line(const ResultsBoxText& content, int start, int end,
+std::optional<PlainLine> PlainGlyphs::line(const ResultsBoxModel& content, int start, int end,
                                            const QFont& boxFont, qreal width) {
     if (start >= end) {
         // As high as the break before it; the first line, empty, is left to the layout.
@@ -157,10 +157,10 @@ std::optional<PlainLine> PlainGlyphs::line(const ResultsBoxText& content, int st
         drawn.height = table.emptyHeight;
         return drawn;
     }
-    const std::vector<ResultsBoxText::Run>& runs = content.runs();
+    const std::vector<ResultsBoxModel::Run>& runs = content.runs();
     // The first run that starts after start; the one before it, if any, covers start.
     auto run = std::upper_bound(runs.begin(), runs.end(), start,
-                                [](int at, const ResultsBoxText::Run& r) { return at < r.start; });
+                                [](int at, const ResultsBoxModel::Run& r) { return at < r.start; });
     const char16_t* text = reinterpret_cast<const char16_t*>(content.text().constData());
     PlainLine drawn;
     std::vector<int> used;
@@ -168,7 +168,7 @@ std::optional<PlainLine> PlainGlyphs::line(const ResultsBoxText& content, int st
     int from = start;
     while (from < end) {
         const int format =
-            run != runs.begin() ? std::prev(run)->format : ResultsBoxText::defaultFormat;
+            run != runs.begin() ? std::prev(run)->format : ResultsBoxModel::defaultFormat;
         const int to = run != runs.end() ? std::min(run->start, end) : end;
         tableOf(format, content, boxFont);
         const int tableIndex = tableOfFormat_[static_cast<std::size_t>(format)];
@@ -219,8 +219,8 @@ std::optional<PlainLine> PlainGlyphs::line(const ResultsBoxText& content, int st
 // A line's height and baseline come from the largest of its fonts, as a layout rounds them; the
 // first line of every mix of formats is laid out once to learn them, and to check the places.
 std::optional<PlainGlyphs::Metrics> PlainGlyphs::metricsOf(const std::vector<int>& tables,
-                                                           const ResultsBoxText& content, int start,
-                                                           int end, const QFont& boxFont,
+                                                           const ResultsBoxModel& content,
+                                                           int start, int end, const QFont& boxFont,
                                                            const PlainLine& drawn) {
     const auto known = metrics_.find(tables);
     if (known != metrics_.end()) {

@@ -1,6 +1,6 @@
-#include "window/results_box.h"
+#include "results_box/results_box.h"
 
-#include "window/results_box_accessible.h"
+#include "results_box/accessible.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -33,10 +33,10 @@ void ResultsBox::setPlainText(const QString& text) {
     if (content_.formatsGeneration() != generation) {
         glyphs_.formatsReset();
     }
-    content_.append(text, ResultsBoxText::defaultFormat);
-    cursor_ = 0;
-    anchor_ = 0;
-    insertionFormat_ = ResultsBoxText::defaultFormat;
+    content_.append(text, ResultsBoxModel::defaultFormat);
+    caret_.setPosition(0);
+    caret_.setAnchor(0);
+    caret_.setInsertionFormat(ResultsBoxModel::defaultFormat);
     if (topLine_ != 0 || topRow_ != 0) {
         viewport()->update(); // the whole view moves to the top
     }
@@ -48,16 +48,16 @@ void ResultsBox::setPlainText(const QString& text) {
 
 void ResultsBox::applyCharFormat(const QTextCharFormat& format) {
     const int index = content_.formatIndex(format);
-    insertionFormat_ = index;
+    caret_.setInsertionFormat(index);
     if (hasSelection()) {
-        content_.setFormat(std::min(cursor_, anchor_), std::max(cursor_, anchor_), index);
+        content_.setFormat(caret_.selectionStart(), caret_.selectionEnd(), index);
         noteReplacedContent();
         contentChanged();
     }
 }
 
 void ResultsBox::insertPlainText(QStringView text) {
-    insertPlainText(text, insertionFormat_);
+    insertPlainText(text, caret_.insertionFormat());
 }
 
 void ResultsBox::insertPlainText(QStringView text, int format) {
@@ -67,11 +67,11 @@ void ResultsBox::insertPlainText(QStringView text, int format) {
 }
 
 void ResultsBox::insertPlainText(QLatin1StringView text, int format) {
-    if (cursor_ == anchor_ && cursor_ == content_.length()) {
+    if (!caret_.hasSelection() && caret_.position() == content_.length()) {
         content_.append(text, format); // the refresh's road: always at the end
-        cursor_ = content_.length();
-        anchor_ = cursor_;
-        insertionFormat_ = text.isEmpty() ? formatBefore(cursor_) : format;
+        caret_.setPosition(content_.length());
+        caret_.setAnchor(caret_.position());
+        caret_.setInsertionFormat(text.isEmpty() ? formatBefore(caret_.position()) : format);
     } else {
         replaceSelection(QString(text), format);
     }
@@ -80,18 +80,18 @@ void ResultsBox::insertPlainText(QLatin1StringView text, int format) {
 }
 
 void ResultsBox::replaceSelection(QStringView text, int format) {
-    if (cursor_ == anchor_ && cursor_ == content_.length()) {
+    if (!caret_.hasSelection() && caret_.position() == content_.length()) {
         content_.append(text, format); // the refresh's road: always at the end
-        cursor_ = content_.length();
+        caret_.setPosition(content_.length());
     } else {
-        const int from = std::min(cursor_, anchor_);
-        const int to = std::max(cursor_, anchor_);
+        const int from = caret_.selectionStart();
+        const int to = caret_.selectionEnd();
         const int keptAfter = content_.length() - to;
         content_.replace(from, to, text, format);
-        cursor_ = content_.length() - keptAfter;
+        caret_.setPosition(content_.length() - keptAfter);
     }
-    anchor_ = cursor_;
-    insertionFormat_ = text.isEmpty() ? formatBefore(cursor_) : format;
+    caret_.setAnchor(caret_.position());
+    caret_.setInsertionFormat(text.isEmpty() ? formatBefore(caret_.position()) : format);
 }
 
 void ResultsBox::endEdit() {
@@ -107,14 +107,14 @@ void ResultsBox::setReadOnly(bool readOnly) {
 }
 
 QString ResultsBox::selectedText() const {
-    const int from = std::min(cursor_, anchor_);
-    return content_.text().mid(from, std::max(cursor_, anchor_) - from);
+    const int from = caret_.selectionStart();
+    return content_.text().mid(from, caret_.selectionEnd() - from);
 }
 
 void ResultsBox::setSelection(int anchor, int position) {
-    anchor_ = std::clamp(anchor, 0, content_.length());
-    cursor_ = std::clamp(position, 0, content_.length());
-    insertionFormat_ = formatBefore(cursor_);
+    caret_.setAnchor(std::clamp(anchor, 0, content_.length()));
+    caret_.setPosition(std::clamp(position, 0, content_.length()));
+    caret_.setInsertionFormat(formatBefore(caret_.position()));
     if (!settlePending_) {
         ensureCursorVisible();
     }

@@ -17,15 +17,15 @@ QTextCharFormat coloured(Qt::GlobalColor colour) {
 }
 
 // The runs as (start, format) pairs, for comparing at a glance.
-std::vector<std::pair<int, int>> runsOf(const ResultsBoxText& text) {
+std::vector<std::pair<int, int>> runsOf(const ResultsBoxModel& text) {
     std::vector<std::pair<int, int>> runs;
-    for (const ResultsBoxText::Run& run : text.runs()) {
+    for (const ResultsBoxModel::Run& run : text.runs()) {
         runs.emplace_back(run.start, run.format);
     }
     return runs;
 }
 
-TEST(ResultsBoxText, EveryKindOfLineBreakBecomesOneNewline) {
+TEST(ResultsBoxModel, EveryKindOfLineBreakBecomesOneNewline) {
     struct Case {
         const char16_t* written;
         const char16_t* kept;
@@ -38,23 +38,23 @@ TEST(ResultsBoxText, EveryKindOfLineBreakBecomesOneNewline) {
         {u"a\n\rb", u"a\n\nb", 3}, {u"x\r\r\ny", u"x\n\ny", 3}, {u"+08\r\n", u"+08\n", 2},
     };
     for (const Case& c : cases) {
-        ResultsBoxText text;
-        text.append(QStringView(c.written), ResultsBoxText::defaultFormat);
+        ResultsBoxModel text;
+        text.append(QStringView(c.written), ResultsBoxModel::defaultFormat);
         const QString written = QString::fromUtf16(c.written);
         EXPECT_EQ(text.text(), QString::fromUtf16(c.kept)) << written.toStdString();
         EXPECT_EQ(text.lineCount(), c.lines) << written.toStdString();
         // The same through an edit in the middle of a text.
-        ResultsBoxText edited;
-        edited.append(u"<>", ResultsBoxText::defaultFormat);
-        edited.replace(1, 1, QStringView(c.written), ResultsBoxText::defaultFormat);
+        ResultsBoxModel edited;
+        edited.append(u"<>", ResultsBoxModel::defaultFormat);
+        edited.replace(1, 1, QStringView(c.written), ResultsBoxModel::defaultFormat);
         EXPECT_EQ(edited.text(), u'<' + QString::fromUtf16(c.kept) + u'>') << written.toStdString();
         EXPECT_EQ(edited.lineCount(), c.lines) << written.toStdString();
     }
 }
 
-TEST(ResultsBoxText, FindsLinesByPositionAndPositionsByLine) {
-    ResultsBoxText text;
-    text.append(u"ab\n\ncde\n", ResultsBoxText::defaultFormat);
+TEST(ResultsBoxModel, FindsLinesByPositionAndPositionsByLine) {
+    ResultsBoxModel text;
+    text.append(u"ab\n\ncde\n", ResultsBoxModel::defaultFormat);
     ASSERT_EQ(text.lineCount(), 4);
     const int starts[] = {0, 3, 4, 8};
     const int ends[] = {2, 3, 7, 8};
@@ -70,7 +70,7 @@ TEST(ResultsBoxText, FindsLinesByPositionAndPositionsByLine) {
 
 // Two formats side by side, "aaaa" in A and "bbbb" in B, then one edit: the formats around the
 // edit stay where their characters went.
-TEST(ResultsBoxText, EditsKeepTheFormatsAroundThem) {
+TEST(ResultsBoxModel, EditsKeepTheFormatsAroundThem) {
     struct Case {
         const char* what;
         int from, to;
@@ -97,7 +97,7 @@ TEST(ResultsBoxText, EditsKeepTheFormatsAroundThem) {
         {"format of everything", 0, 8, nullptr, 'A', u"aaaabbbb", {{0, 'A'}}},
     };
     for (const Case& c : cases) {
-        ResultsBoxText text;
+        ResultsBoxModel text;
         const int a = text.formatIndex(coloured(Qt::red));
         const int b = text.formatIndex(coloured(Qt::blue));
         const int cFormat = text.formatIndex(coloured(Qt::green));

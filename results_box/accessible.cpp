@@ -1,6 +1,6 @@
-#include "window/results_box_accessible.h"
+#include "results_box/accessible.h"
 
-#include "window/results_box.h"
+#include "results_box/results_box.h"
 
 #include <QScrollBar>
 #include <algorithm>
@@ -174,12 +174,12 @@ void ResultsBox::tellCaretMoved() const {
     }
     auto* self = const_cast<ResultsBox*>(this);
     if (hasSelection()) {
-        QAccessibleTextSelectionEvent selection(self, std::min(cursor_, anchor_),
-                                                std::max(cursor_, anchor_));
-        selection.setCursorPosition(cursor_);
+        QAccessibleTextSelectionEvent selection(self, caret_.selectionStart(),
+                                                caret_.selectionEnd());
+        selection.setCursorPosition(caret_.position());
         QAccessible::updateAccessibility(&selection);
     } else {
-        QAccessibleTextCursorEvent caret(self, cursor_);
+        QAccessibleTextCursorEvent caret(self, caret_.position());
         QAccessible::updateAccessibility(&caret);
     }
 }
@@ -190,7 +190,7 @@ void ResultsBox::tellTyped(int position, const QString& removed) const {
     }
     auto* self = const_cast<ResultsBox*>(this);
     // As the box holds it: line breaks of any kind have become one "\n".
-    const QString typed = content_.text().mid(position, cursor_ - position);
+    const QString typed = content_.text().mid(position, caret_.position() - position);
     QAccessibleTextUpdateEvent update(self, position, removed, typed);
     QAccessible::updateAccessibility(&update);
     self->announcedText_ = content_.text();

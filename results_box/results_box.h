@@ -1,7 +1,8 @@
 #pragma once
 
-#include "window/results_box_glyphs.h"
-#include "window/results_box_text.h"
+#include "results_box/caret.h"
+#include "results_box/model.h"
+#include "results_box/plain_glyphs.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
@@ -55,9 +56,9 @@ public:
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly);
 
-    int cursorPosition() const { return cursor_; }
-    int anchorPosition() const { return anchor_; }
-    bool hasSelection() const { return cursor_ != anchor_; }
+    int cursorPosition() const { return caret_.position(); }
+    int anchorPosition() const { return caret_.anchor(); }
+    bool hasSelection() const { return caret_.hasSelection(); }
     QString selectedText() const;
     // Selects from anchor to position, both clamped to the text; the insertion point is at
     // position.
@@ -65,7 +66,7 @@ public:
     void selectAll() { setSelection(0, content_.length()); }
     void copy() const;
 
-    const ResultsBoxText& content() const { return content_; }
+    const ResultsBoxModel& content() const { return content_; }
     QTextCharFormat charFormatAt(int position) const {
         return content_.format(content_.formatIndexAt(position));
     }
@@ -132,10 +133,8 @@ private:
     int rowNeighbour(int position, bool down) const;
     void moveCursor(int position, bool keepAnchor);
 
-    ResultsBoxText content_;
-    int cursor_ = 0;
-    int anchor_ = 0;
-    int insertionFormat_ = ResultsBoxText::defaultFormat;
+    ResultsBoxModel content_;
+    Caret caret_; // its insertion format starts as the model's default one
     bool readOnly_ = false;
 
     int editDepth_ = 0;

@@ -1,4 +1,4 @@
-#include "window/results_box_text.h"
+#include "results_box/model.h"
 
 #include <algorithm>
 
@@ -13,19 +13,19 @@ bool breaksLine(char16_t c) {
 
 } // namespace
 
-ResultsBoxText::ResultsBoxText() : lineStarts_{0}, formats_{QTextCharFormat()} {}
+ResultsBoxModel::ResultsBoxModel() : lineStarts_{0}, formats_{QTextCharFormat()} {}
 
-int ResultsBoxText::lineEnd(int line) const {
+int ResultsBoxModel::lineEnd(int line) const {
     const auto next = static_cast<std::size_t>(line) + 1;
     return next < lineStarts_.size() ? lineStarts_[next] - 1 : length();
 }
 
-int ResultsBoxText::lineAt(int position) const {
+int ResultsBoxModel::lineAt(int position) const {
     const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), position);
     return static_cast<int>(after - lineStarts_.begin()) - 1;
 }
 
-int ResultsBoxText::formatIndex(const QTextCharFormat& format) {
+int ResultsBoxModel::formatIndex(const QTextCharFormat& format) {
     const auto found = std::find(formats_.begin(), formats_.end(), format);
     if (found != formats_.end()) {
         return static_cast<int>(found - formats_.begin());
@@ -34,13 +34,13 @@ int ResultsBoxText::formatIndex(const QTextCharFormat& format) {
     return static_cast<int>(formats_.size()) - 1;
 }
 
-int ResultsBoxText::formatIndexAt(int position) const {
+int ResultsBoxModel::formatIndexAt(int position) const {
     const auto after = std::upper_bound(runs_.begin(), runs_.end(), position,
                                         [](int at, const Run& run) { return at < run.start; });
     return after == runs_.begin() ? defaultFormat : std::prev(after)->format;
 }
 
-void ResultsBoxText::clear() {
+void ResultsBoxModel::clear() {
     text_.resize(0); // keeps the buffer: the next refresh most likely fills as much again
     runs_.clear();
     lineStarts_.assign(1, 0);
@@ -51,7 +51,7 @@ void ResultsBoxText::clear() {
     }
 }
 
-void ResultsBoxText::trimMemory() {
+void ResultsBoxModel::trimMemory() {
     // A quarter used or less, and worth the trouble: then the larger buffer goes back.
     constexpr qsizetype worthIt = 1 << 20;
     if (text_.capacity() > worthIt && text_.capacity() > 4 * text_.size()) {
@@ -66,7 +66,7 @@ void ResultsBoxText::trimMemory() {
     }
 }
 
-void ResultsBoxText::settleWritten(int start) {
+void ResultsBoxModel::settleWritten(int start) {
     const qsizetype end = text_.size();
     char16_t* data = reinterpret_cast<char16_t*>(text_.data());
     // Up to the first break nothing moves: a ticket's numbers have none.
@@ -93,7 +93,7 @@ void ResultsBoxText::settleWritten(int start) {
     }
 }
 
-void ResultsBoxText::append(QStringView text, int format) {
+void ResultsBoxModel::append(QStringView text, int format) {
     if (text.isEmpty()) {
         return;
     }
@@ -105,7 +105,7 @@ void ResultsBoxText::append(QStringView text, int format) {
     settleWritten(start);
 }
 
-void ResultsBoxText::append(QLatin1StringView text, int format) {
+void ResultsBoxModel::append(QLatin1StringView text, int format) {
     if (text.isEmpty()) {
         return;
     }
@@ -117,13 +117,13 @@ void ResultsBoxText::append(QLatin1StringView text, int format) {
     settleWritten(start);
 }
 
-void ResultsBoxText::replace(int from, int to, QStringView text, int format) {
+void ResultsBoxModel::replace(int from, int to, QStringView text, int format) {
     if (from == length() && to == from) {
         append(text, format);
         return;
     }
     // The new text's breaks are settled apart first, so its length in the box is known.
-    ResultsBoxText scratch;
+    ResultsBoxModel scratch;
     scratch.append(text, 0);
     const int oldLength = length();
     text_.replace(from, to - from, scratch.text_);
@@ -131,7 +131,7 @@ void ResultsBoxText::replace(int from, int to, QStringView text, int format) {
     recountLines(from);
 }
 
-void ResultsBoxText::setFormat(int from, int to, int format) {
+void ResultsBoxModel::setFormat(int from, int to, int format) {
     if (from < to) {
         spliceRuns(from, to, to - from, format, length());
     }
@@ -139,7 +139,7 @@ void ResultsBoxText::setFormat(int from, int to, int format) {
 
 // The runs after an edit that replaced [from, to) by newLength characters of one format: the
 // runs before stay, the edited range is one run, and what followed keeps its formats.
-void ResultsBoxText::spliceRuns(int from, int to, int newLength, int format, int oldLength) {
+void ResultsBoxModel::spliceRuns(int from, int to, int newLength, int format, int oldLength) {
     const int delta = newLength - (to - from);
     const int formatAfter = to < oldLength ? formatIndexAt(to) : -1;
     std::vector<Run> spliced;
@@ -176,7 +176,7 @@ void ResultsBoxText::spliceRuns(int from, int to, int newLength, int format, int
     }
 }
 
-void ResultsBoxText::recountLines(int from) {
+void ResultsBoxModel::recountLines(int from) {
     const int line = lineAt(std::min(from, length()));
     lineStarts_.resize(static_cast<std::size_t>(line) + 1);
     const char16_t* data = reinterpret_cast<const char16_t*>(text_.constData());

@@ -1,6 +1,6 @@
 // The results box's answers to the keyboard, the mouse and input methods.
 
-#include "window/results_box.h"
+#include "results_box/results_box.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -98,11 +98,11 @@ bool ResultsBox::handleMoveKey(QKeyEvent* event) {
             // A plain move out of a selection lands at its near edge, as in every edit box.
             if (!candidate.select && hasSelection() &&
                 (candidate.move == Move::left || candidate.move == Move::right)) {
-                moveCursor(candidate.move == Move::left ? std::min(cursor_, anchor_)
-                                                        : std::max(cursor_, anchor_),
+                moveCursor(candidate.move == Move::left ? caret_.selectionStart()
+                                                        : caret_.selectionEnd(),
                            false);
             } else {
-                moveCursor(moved(cursor_, candidate.move), candidate.select);
+                moveCursor(moved(caret_.position(), candidate.move), candidate.select);
             }
             return true;
         }
@@ -183,11 +183,11 @@ int ResultsBox::rowNeighbour(int position, bool down) const {
 }
 
 void ResultsBox::moveCursor(int position, bool keepAnchor) {
-    cursor_ = position;
+    caret_.setPosition(position);
     if (!keepAnchor) {
-        anchor_ = position;
+        caret_.setAnchor(position);
     }
-    insertionFormat_ = formatBefore(cursor_);
+    caret_.setInsertionFormat(formatBefore(caret_.position()));
     ensureCursorVisible();
     restartBlink();
     viewport()->update();
@@ -199,9 +199,9 @@ void ResultsBox::typeText(const QString& text) {
     if (readOnly_) {
         return;
     }
-    const int from = std::min(cursor_, anchor_);
+    const int from = caret_.selectionStart();
     const QString removed = QAccessible::isActive() ? selectedText() : QString();
-    replaceSelection(text, insertionFormat_);
+    replaceSelection(text, caret_.insertionFormat());
     tellTyped(from, removed);
     contentChanged();
     if (editDepth_ == 0) {
@@ -215,7 +215,7 @@ void ResultsBox::removeSelectionOr(Move move) {
         return;
     }
     if (!hasSelection()) {
-        anchor_ = moved(cursor_, move);
+        caret_.setAnchor(moved(caret_.position(), move));
     }
     if (hasSelection()) {
         typeText(QString());
@@ -277,10 +277,10 @@ void ResultsBox::mouseMoveEvent(QMouseEvent* event) {
         bar->setValue(topLine_ + 1);
     }
     const int position = positionAt(point);
-    if (position != cursor_) {
-        cursor_ = position;
+    if (position != caret_.position()) {
+        caret_.setPosition(position);
         // As after a selection by keyboard: typing over it takes the format before its end.
-        insertionFormat_ = formatBefore(cursor_);
+        caret_.setInsertionFormat(formatBefore(caret_.position()));
         restartBlink();
         viewport()->update();
         tellCaretMoved();
@@ -326,7 +326,7 @@ void ResultsBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 QVariant ResultsBox::inputMethodQuery(Qt::InputMethodQuery query) const {
-    const int line = content_.lineAt(cursor_);
+    const int line = content_.lineAt(caret_.position());
     const int start = content_.lineStart(line);
     switch (query) {
     case Qt::ImEnabled:
@@ -336,9 +336,9 @@ QVariant ResultsBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImCursorRectangle:
         return cursorRect().translated(viewport()->pos());
     case Qt::ImCursorPosition:
-        return cursor_ - start;
+        return caret_.position() - start;
     case Qt::ImAnchorPosition:
-        return std::clamp(anchor_ - start, 0, content_.lineEnd(line) - start);
+        return std::clamp(caret_.anchor() - start, 0, content_.lineEnd(line) - start);
     case Qt::ImSurroundingText:
         return content_.text().mid(start, content_.lineEnd(line) - start);
     case Qt::ImCurrentSelection:

@@ -15,7 +15,7 @@ namespace vintrale {
 // Lines are the text between breaks; an empty text is one empty line. A line break is a
 // character like any other and carries a format: an empty line takes its height from the break
 // before it.
-class ResultsBoxText {
+class ResultsBoxModel {
 public:
     // A run lasts from its start to the next run's start, or to the end of the text.
     struct Run {
@@ -26,7 +26,7 @@ public:
     // Format 0 is the box's own: an empty format, so the box's font and palette show.
     static constexpr int defaultFormat = 0;
 
-    ResultsBoxText();
+    ResultsBoxModel();
 
     const QString& text() const { return text_; }
     int length() const { return static_cast<int>(text_.size()); }

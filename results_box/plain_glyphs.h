@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/results_box_text.h"
+#include "results_box/model.h"
 
 #include <QColor>
 #include <QFont>
@@ -35,7 +35,7 @@ class PlainGlyphs {
 public:
     // The line from start to end drawn without shaping, if it can be and fits in width. An empty
     // line has no pieces and the height of the break before it.
-    std::optional<PlainLine> line(const ResultsBoxText& content, int start, int end,
+    std::optional<PlainLine> line(const ResultsBoxModel& content, int start, int end,
                                   const QFont& boxFont, qreal width);
     // Format indexes of the content mean other formats from now on.
     void formatsReset() { tableOfFormat_.clear(); }
@@ -65,9 +65,9 @@ private:
         qreal height = 0;
     };
 
-    const Table& tableOf(int format, const ResultsBoxText& content, const QFont& boxFont);
+    const Table& tableOf(int format, const ResultsBoxModel& content, const QFont& boxFont);
     Table makeTable(const QTextCharFormat& format, const QFont& boxFont) const;
-    std::optional<Metrics> metricsOf(const std::vector<int>& tables, const ResultsBoxText& content,
+    std::optional<Metrics> metricsOf(const std::vector<int>& tables, const ResultsBoxModel& content,
                                      int start, int end, const QFont& boxFont,
                                      const PlainLine& drawn);
 
