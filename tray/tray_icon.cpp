@@ -4,10 +4,13 @@
 #include "resources/carried_files.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QSystemTrayIcon>
+#include <QTimer>
+#include <chrono>
 
 namespace vintrale {
 
@@ -51,8 +54,30 @@ std::function<bool()>& availabilityProbe() {
 
 } // namespace
 
-TrayIcon::TrayIcon(QWidget& window) : window_(window) {
+TrayIcon::TrayIcon(QWidget& window) : window_(window), trayAvailable_(isTrayAvailable()) {
     sinceStart_.start();
+    // The X11 platform tells when the tray's selection owner changes: a panel that crashes, is
+    // restarted or replaced. Qt watches the same signal to dock its icons again. Elsewhere it
+    // does not exist, and a slow look once in a while takes its place.
+    // The native interface is a QObject as its first and only base; its header is private.
+    auto* platform = reinterpret_cast<QObject*>(QGuiApplication::platformNativeInterface());
+    if (platform != nullptr &&
+        platform->metaObject()->indexOfSignal("systemTrayWindowChanged(QScreen*)") >= 0) {
+        connect(platform, SIGNAL(systemTrayWindowChanged(QScreen*)), this,
+                SLOT(recheckAvailability()));
+    } else if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, &TrayIcon::recheckAvailability);
+        poll->start(std::chrono::seconds(2));
+    }
+}
+
+void TrayIcon::recheckAvailability() {
+    const bool available = isTrayAvailable();
+    if (available != trayAvailable_) {
+        trayAvailable_ = available;
+        emit availabilityChanged(available);
+    }
 }
 
 TrayIcon::~TrayIcon() = default;

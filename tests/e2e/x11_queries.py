@@ -120,7 +120,14 @@ class WindowQueries:
                            "an icon in the notification area", timeout)
         if len(icons) != 1:
             raise HarnessError(f"expected one tray icon, found {len(icons)}")
-        return self.client_geometry(icons[0])
+        # trayer docks a new icon, then resizes and moves its panel to fit it: a click aimed at
+        # the first place found can miss. The place counts once three looks in a row agree.
+        seen = []
+
+        def settled():
+            seen.append(self.client_geometry(icons[0]))
+            return len(seen) >= 3 and seen[-1] == seen[-2] == seen[-3] and seen[-1]
+        return wait_until(settled, "the tray icon to settle in its place", timeout)
 
     def pointer_position(self):
         fields = dict(line.split("=", 1) for line in
