@@ -17,6 +17,14 @@ CLOSE_QUESTION = "提示！"
 TICKET_CEILING = 500000
 
 
+def close_and_end(desk, program, win):
+    """Esc, No to the tray question: the orderly end, status 0, whatever the caption reads."""
+    desk.key(win, "Escape")
+    desk.answer_box(CLOSE_QUESTION, "n")
+    status = program.wait_exit()
+    assert status == 0, f"ended with {status}"
+
+
 def window_state(desk, win):
     """WM_STATE of a client: "Normal", "Iconic" or "Withdrawn" (hidden with no way back)."""
     text = desk._run(["xprop", "-id", str(win), "WM_STATE"], check=False)
@@ -96,7 +104,7 @@ def clipboard_taken_right_after_the_copy(executable):
         desk.set_clipboard_text("taken by another program")
         # Losing the clipboard is no fault of ours: the next copy simply takes it back.
         assert copy_results(desk, win) == tickets
-        end_normally(desk, program)
+        close_and_end(desk, program, win)
 
 
 def no_browser_hand_off_on_the_path(executable):
@@ -321,4 +329,4 @@ def pasted_texts_in_both_edit_boxes(executable):
                            f" (now {desk.window_name(win)!r})")
             check_tickets(copy_results(desk, win), 1)
         assert program.running()
-        end_normally(desk, program)
+        close_and_end(desk, program, win)
