@@ -2,12 +2,11 @@
 
 #include "core/tip_text.h"
 #include "resources/carried_files.h"
+#include "tray/icon_file.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImage>
-#include <QPixmap>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <chrono>
@@ -15,18 +14,6 @@
 namespace vintrale {
 
 namespace {
-
-// Only an icon file counts: data in any other image format is no icon, as unreadable data is.
-QIcon iconFromFileData(const QByteArray& data) {
-    if (data.isEmpty()) {
-        return {};
-    }
-    QImage image;
-    if (!image.loadFromData(data, "ICO")) {
-        return {};
-    }
-    return QIcon(QPixmap::fromImage(image));
-}
 
 QString cutTip(const QString& tipText) {
     const QByteArray utf8 = tipText.toUtf8();

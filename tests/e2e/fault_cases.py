@@ -88,8 +88,9 @@ def tray_that_comes_after_the_start_is_used(executable):
 
 
 def draw_once(desk, win):
-    desk.click_child(win, *START_STOP)
+    """Starts a run, waits until the box shows something else than before it, and stops."""
     before = desk.grab(win, *RESULTS_BOX)
+    desk.click_child(win, *START_STOP)
     wait_until(lambda: desk.grab(win, *RESULTS_BOX) != before, "a draw")
     desk.click_child(win, *START_STOP)
 
