@@ -23,7 +23,8 @@ Functions of Desktop (all waits poll until the condition holds or fail with a cl
                                          records its arguments; returns a Recording (.calls())
   wait_window(caption) / wait_gone(caption) / find_windows(caption, visible_only)
   window_name(win), wait_caption(win, caption), is_mapped(win)
-  client_geometry(win), frame_extents(win), outer_geometry(win), size_hints(win),
+  client_geometry(win), placed_client_geometry(win) (once the window manager has placed it),
+  frame_extents(win), outer_geometry(win), size_hints(win),
   allowed_actions(win), motif_hints(win)
   activate(win), key(win, *keys), close_window(win)
   answer_box(caption, key)

@@ -51,7 +51,7 @@ class UserInput:
 
     def click_child(self, win, x, y, button=1, repeat=1):
         """Clicks at a point given in the window's client coordinates."""
-        left, top, _w, _h = self.client_geometry(win)
+        left, top, _w, _h = self.placed_client_geometry(win)
         self.click_at(left + x, top + y, button, repeat)
 
     def choose_menu_item(self, menu, index, count=2):
