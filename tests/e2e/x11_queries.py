@@ -79,9 +79,10 @@ class WindowQueries:
         return tuple(int(v) for v in text.split("=", 1)[1].split(","))
 
     def outer_geometry(self, win):
-        """x, y, width, height of the window with its frame, as the user sees it."""
-        x, y, width, height = self.client_geometry(win)
+        """x, y, width, height of the window with its frame, as the user sees it, once the window
+        manager has framed and placed it."""
         left, right, top, bottom = self.frame_extents(win)
+        x, y, width, height = self.placed_client_geometry(win)
         return x - left, y - top, width + left + right, height + top + bottom
 
     def size_hints(self, win):
