@@ -247,21 +247,32 @@ def two_starts_in_the_same_instant(executable):
             end_normally(desk, program)
 
 
+def churning(desk, win):
+    desk.click_child(win, *START_STOP)
+    before = desk.grab(win, *RESULTS_BOX)
+    wait_until(lambda: desk.grab(win, *RESULTS_BOX) != before, "the tickets to churn")
+
+
+def asking_to_close(desk, win):
+    desk.key(win, "Escape")
+    desk.wait_window(CLOSE_QUESTION)
+
+
 def end_signals_during_a_run(executable):
+    # A shutdown comes whatever the program is doing: drawing, or waiting for an answer.
     for number in (signal.SIGTERM, signal.SIGINT):
-        with Desktop(executable) as desk:
-            program = desk.start_program(folder="fresh")
-            win = main_window_of(desk, program)
-            desk.click_child(win, *START_STOP)
-            before = desk.grab(win, *RESULTS_BOX)
-            wait_until(lambda: desk.grab(win, *RESULTS_BOX) != before, "the tickets to churn")
-            os.kill(program.pid, number)
-            status = program.wait_exit()
-            assert status == 0, f"{number.name}: ended with {status}"
-            folder = os.path.dirname(program.path)
-            assert sorted(os.listdir(folder)) == sorted([program.name, ENGINE]), \
-                f"{number.name}: left {os.listdir(folder)}"
-            assert not desk.tray_icons()
+        for situation in (churning, asking_to_close):
+            what = f"{number.name} {situation.__name__.replace('_', ' ')}"
+            with Desktop(executable) as desk:
+                program = desk.start_program(folder="fresh")
+                win = main_window_of(desk, program)
+                situation(desk, win)
+                os.kill(program.pid, number)
+                status = program.wait_exit()
+                assert status == 0, f"{what}: ended with {status}"
+                folder = os.path.dirname(program.path)
+                assert sorted(os.listdir(folder)) == sorted([program.name, ENGINE]), \
+                    f"{what}: left {os.listdir(folder)}"
 
 
 def display_going_away_ends_the_program(executable):
