@@ -35,7 +35,7 @@ QByteArray skinData() {
 
 void applySkin(const std::string& programDirectory, SkinLibrary& library) {
     const std::string path = skinLibraryPath(programDirectory);
-    if (!entryExists(path)) {
+    if (mayWriteEngine(programDirectory) && !entryExists(path)) {
         const QByteArray bytes = skinLibraryBytes();
         // A read-only folder is no error: the engine may still come from the library folders.
         // Nothing carried, nothing written: an empty file would stand there for good.

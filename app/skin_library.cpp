@@ -1,17 +1,52 @@
 #include "app/skin_library.h"
 
 #include "platform/file_ops.h"
+#include "platform/file_trust.h"
 
 #include <dlfcn.h>
 #include <limits>
+#include <unistd.h>
 
 namespace vintrale {
+
+namespace {
+
+OwnedFd openTrustedEngine(const std::string& folder) {
+    return openTrustedFile(folder, std::string(skinLibraryFileName), ::geteuid());
+}
+
+// Loads what was checked, not what the path names by now: the descriptor's own file.
+void* loadTrustedEngine(const std::string& folder) {
+    const OwnedFd file = openTrustedEngine(folder);
+    // A damaged file there counts as one that cannot be loaded, rather than crash the loader.
+    if (!file.valid() || !isWholeSharedObject(file.get())) {
+        return nullptr;
+    }
+    const std::string checked = "/proc/self/fd/" + std::to_string(file.get());
+    return ::dlopen(checked.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+} // namespace
 
 std::string skinLibraryPath(std::string_view programDirectory) {
     std::string path(programDirectory);
     path += '/';
     path += skinLibraryFileName;
     return path;
+}
+
+std::string installedLibraryFolder(std::string_view programDirectory) {
+    std::string folder(programDirectory);
+    folder += '/';
+    folder += VINTRALE_INSTALLED_LIBRARY_FOLDER;
+    return folder;
+}
+
+bool mayWriteEngine(const std::string& programDirectory) {
+    if (openTrustedEngine(installedLibraryFolder(programDirectory)).valid()) {
+        return false;
+    }
+    return isTrustedFolderForOwnFile(programDirectory, ::geteuid());
 }
 
 SkinLibrary::~SkinLibrary() {
@@ -22,12 +57,12 @@ bool SkinLibrary::bind(const std::string& programDirectory) {
     if (isBound()) {
         return true;
     }
-    const std::string besideProgram = skinLibraryPath(programDirectory);
-    // A damaged file there counts as one that cannot be loaded, rather than crash the loader.
-    void* handle = isWholeSharedObject(besideProgram)
-                       ? ::dlopen(besideProgram.c_str(), RTLD_NOW | RTLD_LOCAL)
-                       : nullptr;
+    const std::string installed = installedLibraryFolder(programDirectory);
+    void* handle = loadTrustedEngine(programDirectory);
     if (handle == nullptr) {
+        handle = loadTrustedEngine(installed);
+    }
+    if (handle == nullptr && !entryExists(skinLibraryPath(installed))) {
         // No slash in the name: the run path, LD_LIBRARY_PATH and the system library folders.
         handle = ::dlopen(std::string(skinLibraryFileName).c_str(), RTLD_NOW | RTLD_LOCAL);
     }

@@ -13,6 +13,15 @@ inline constexpr const char* attachResName = "SkinH_AttachRes";
 // The engine's path in the program's folder: the folder, one '/', the file name.
 std::string skinLibraryPath(std::string_view programDirectory);
 
+// Where an installation puts the engine: the library folder that the executable's run path names,
+// relative to the program's folder.
+std::string installedLibraryFolder(std::string_view programDirectory);
+
+// Whether the carried engine may be written into the program's folder: not when the engine lies
+// where the installation put it (an installed program writes nothing beside itself, whoever runs
+// it), and only into a folder where no one else could take its place.
+bool mayWriteEngine(const std::string& programDirectory);
+
 // The skin engine, loaded when bound. SkinH_AttachRes is bound by name; the library then stays
 // loaded until unload(), which comes after the exit clean-up.
 class SkinLibrary {
@@ -25,9 +34,13 @@ public:
     SkinLibrary(const SkinLibrary&) = delete;
     SkinLibrary& operator=(const SkinLibrary&) = delete;
 
-    // Loads the engine from the program's folder or, failing that, by its bare name through the
-    // dynamic linker's search, and looks up SkinH_AttachRes in what was loaded. A library loaded
-    // without that function is unloaded again. False when no function was bound.
+    // Loads the engine from the program's folder, else from the installed library folder, and
+    // failing both by its bare name through the dynamic linker's search; then looks up
+    // SkinH_AttachRes in what was loaded. A library loaded without that function is unloaded
+    // again. False when no function was bound. A file in either folder is loaded only when no
+    // one but this user and the system can have changed it (openTrustedFile); another's file is
+    // passed over, and never run. The search by bare name is left out when the installed folder
+    // holds an entry of that name that failed the check, as the search would load it unchecked.
     bool bind(const std::string& programDirectory);
     bool isBound() const { return attachRes_ != nullptr; }
 

@@ -109,13 +109,17 @@ bool entryExists(const std::string& path) {
 
 bool isWholeSharedObject(const std::string& path) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    return file.get() >= 0 && isWholeSharedObject(file.get());
+}
+
+bool isWholeSharedObject(int fd) {
     struct stat status {};
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         return false;
     }
     const auto size = static_cast<std::uint64_t>(status.st_size);
     ElfW(Ehdr) header{};
-    if (::pread(file.get(), &header, sizeof header, 0) != static_cast<ssize_t>(sizeof header) ||
+    if (::pread(fd, &header, sizeof header, 0) != static_cast<ssize_t>(sizeof header) ||
         std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
         header.e_ident[EI_CLASS] != (sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32) ||
         header.e_type != ET_DYN || header.e_phentsize != sizeof(ElfW(Phdr))) {
@@ -129,8 +133,7 @@ bool isWholeSharedObject(const std::string& path) {
     for (std::uint64_t i = 0; i < header.e_phnum; ++i) {
         ElfW(Phdr) segment{};
         const auto at = static_cast<off_t>(header.e_phoff + i * sizeof segment);
-        if (::pread(file.get(), &segment, sizeof segment, at) !=
-            static_cast<ssize_t>(sizeof segment)) {
+        if (::pread(fd, &segment, sizeof segment, at) != static_cast<ssize_t>(sizeof segment)) {
             return false;
         }
         // Checked as a difference, so huge values in a damaged header cannot wrap around.

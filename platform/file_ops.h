@@ -35,6 +35,8 @@ bool writeNewFileThroughTemporaryName(const std::string& path, const FileFiller&
 // the process then dies of SIGBUS on touching the missing part; this test lets the caller treat
 // such a file as one that cannot be loaded.
 bool isWholeSharedObject(const std::string& path);
+// The same test of a file already open for reading; the descriptor's offset is left alone.
+bool isWholeSharedObject(int fd);
 
 // Writes all bytes to fd, retrying short writes and interruptions.
 bool writeAll(int fd, std::span<const std::byte> bytes);

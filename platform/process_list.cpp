@@ -63,6 +63,31 @@ std::optional<std::string> executableNameOf(const std::string& processFolder) {
     return std::nullopt;
 }
 
+// The first of the four ids on the status file's "Uid:" line: real, effective, saved, file system.
+std::optional<std::uint32_t> realUserIdOf(const std::string& processFolder) {
+    std::ifstream status(processFolder + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        constexpr std::string_view label = "Uid:";
+        if (!line.starts_with(label)) {
+            continue;
+        }
+        const std::size_t start = line.find_first_not_of(" \t", label.size());
+        if (start == std::string::npos) {
+            return std::nullopt;
+        }
+        std::uint32_t uid = 0;
+        const char* first = line.data() + start;
+        const char* last = line.data() + line.size();
+        const auto [stop, error] = std::from_chars(first, last, uid);
+        if (error != std::errc{} || (stop != last && *stop != ' ' && *stop != '\t')) {
+            return std::nullopt;
+        }
+        return uid;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string_view withoutDeletedMark(std::string_view path) {
@@ -84,8 +109,9 @@ std::vector<ProcessEntry> listProcesses(const std::string& procRoot) {
         if (!pid) {
             continue;
         }
-        if (auto name = executableNameOf(procRoot + "/" + entry->d_name)) {
-            processes.push_back({*pid, std::move(*name)});
+        const std::string processFolder = procRoot + "/" + entry->d_name;
+        if (auto name = executableNameOf(processFolder)) {
+            processes.push_back({*pid, std::move(*name), realUserIdOf(processFolder)});
         }
     }
     ::closedir(folder);

@@ -1,22 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vintrale {
 
-// One running process: its identifier and the bare file name of its executable, as the system
-// reports it (letter case kept, no folder). An empty name means the system gave none.
+// One running process: its identifier, the bare file name of its executable, as the system
+// reports it (letter case kept, no folder), and the real user id it runs under. An empty name
+// means the system gave none; no user id, that its status could not be read.
 struct ProcessEntry {
     std::uint32_t pid = 0;
     std::string name;
+    std::optional<std::uint32_t> realUid;
 };
 
 // A snapshot of the running processes, in the order the system lists them. The name is the
 // executable's file name where its link can be read, else the file name of the first word of the
-// command line. Processes that end while the list is read are left out; without a readable
+// command line. The user id is the real one of the status file's "Uid:" line: the owner of the
+// process folder is the effective user, and root for a process that may not be inspected.
+// Processes that end while the list is read are left out; without a readable
 // process folder the list is empty. `procRoot` is the process folder, replaceable for tests.
 std::vector<ProcessEntry> listProcesses(const std::string& procRoot = "/proc");
 

@@ -13,9 +13,12 @@ trayer started before the window manager stays unmapped. Tests run side by side 
         assert prog.wait_exit() == 0
 
 Functions of Desktop (all waits poll until the condition holds or fail with a clear message):
-  start_program(name=None, folder=None, extra_env=None, wrap=None)
+  start_program(name=None, folder=None, extra_env=None, run_as=None, wrap=None)
                                          copy the executable as folder/name and start it; the same
-                                         name again reuses the copy (second-instance tests)
+                                         name again reuses the copy (second-instance tests);
+                                         run_as: an Account (accounts.py) whose folder, copy and
+                                         process it all becomes; wrap(argv): the command line
+                                         that execs it (valgrind, dropped privileges)
   stop_tray(), start_tray()              the notification area goes away (its panel is killed, as
                                          in a crash) or comes (back)
   stop_display()                         the X server goes away under the programs
@@ -37,7 +40,8 @@ Functions of Desktop (all waits poll until the condition holds or fail with a cl
   clipboard_text(), set_clipboard_text(text), pointer_position()
   grab(win, x, y, width, height)         raw pixels of a part of the window, to compare
 Program: .pid, .path, .name, .wait_exit(timeout) -> exit status, .running(), .output()
-Module waiting: wait_until(condition, what, timeout), HarnessError.
+Module waiting: wait_until(condition, what, timeout), HarnessError, SkipCase (the case cannot run
+on this machine: run_e2e.py reports it as skipped).
 
 The program's message boxes are ordinary top-level windows, found by caption like the main window.
 """
@@ -47,7 +51,8 @@ import shutil
 import subprocess
 import tempfile
 
-from waiting import DEFAULT_TIMEOUT, HarnessError, die_with_parent, wait_until  # noqa: F401
+from waiting import (DEFAULT_TIMEOUT, HarnessError, SkipCase, die_with_parent,  # noqa: F401
+                     wait_until)
 from x11_input import UserInput
 from x11_queries import WindowQueries
 
@@ -301,10 +306,12 @@ class Desktop(WindowQueries, UserInput):
         # xdotool search exits 1 when nothing matches; that is an answer, not an error.
         return self._run(["xdotool", *args], check=False).split()
 
-    def start_program(self, name=None, folder=None, extra_env=None, wrap=None):
+    def start_program(self, name=None, folder=None, extra_env=None, run_as=None, wrap=None):
         """Starts a copy of the executable. Each call without a name makes a new unique name, so
-        the single-instance guard never sees two tests as one program. wrap(argv) may return the
-        command line that starts it, which must exec the program in the same process."""
+        the single-instance guard never sees two tests as one program. With run_as, the copy, its
+        folder and the process belong to that account, which gets a home folder of its own.
+        wrap(argv) may return the command line that starts it, which must exec the program in the
+        same process."""
         if name is None:
             self._copies += 1
             name = f"vintrale-e2e-{os.getpid()}-{self._copies}"
@@ -316,16 +323,34 @@ class Desktop(WindowQueries, UserInput):
         env = dict(self.env)
         if os.path.isdir(self._fake_bin):
             env["PATH"] = self._fake_bin + os.pathsep + env.get("PATH", "")
+        argv = [path]
+        if run_as is not None:
+            argv = self._as_account(run_as, directory, path, env)
+        if wrap is not None:
+            argv = wrap(argv)
         env.update(extra_env or {})
         log_path = os.path.join(self.folder, f"{name}-{len(self.programs)}.log")
         with open(log_path, "wb") as log:
-            argv = wrap([path]) if wrap else [path]
             process = subprocess.Popen(argv, env=env, cwd=self.folder, stdin=subprocess.DEVNULL,
                                        stdout=log, stderr=subprocess.STDOUT,
                                        preexec_fn=die_with_parent)
         program = Program(process, path, log_path)
         self.programs.append(program)
         return program
+
+    def _as_account(self, account, directory, path, env):
+        # The account must reach its folder through ours; it may not list or change ours.
+        os.chmod(self.folder, 0o711)
+        home = os.path.join(self.folder, "home-" + account.name)
+        os.makedirs(home, exist_ok=True)
+        for owned in (home, directory, path):
+            os.chown(owned, account.uid, account.gid)
+        env.update({"HOME": home, "XDG_CONFIG_HOME": home, "USER": account.name,
+                    "LOGNAME": account.name})
+        env.pop("XDG_RUNTIME_DIR", None)
+        # setpriv changes the ids and runs the program in the same process, so .pid stays right.
+        return ["setpriv", f"--reuid={account.uid}", f"--regid={account.gid}", "--clear-groups",
+                "--", path]
 
     def fake_command(self, name):
         """An executable `name` first on the PATH of programs started after this call; it records

@@ -2,7 +2,8 @@
 """Runs one end-to-end case: run_e2e.py <topic>.<case> <executable>
 
 The case is the function `<case>` of `<topic>_cases.py` beside this file; it gets the path of the
-built executable and fails by raising. Exit status 0 on success, 1 on failure.
+built executable and fails by raising. Exit status 0 on success, 1 on failure, 77 when the case
+cannot run on this machine (it raised SkipCase).
 """
 
 import importlib
@@ -10,6 +11,8 @@ import os
 import signal
 import sys
 import traceback
+
+SKIPPED = 77  # the test's SKIP_RETURN_CODE in CMake
 
 
 def _end_on_signal(number, _frame):
@@ -28,8 +31,12 @@ def main(argv):
     sys.dont_write_bytecode = True  # keep the source folder clean
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     case = getattr(importlib.import_module(topic + "_cases"), case_name)
+    from waiting import SkipCase
     try:
         case(executable)
+    except SkipCase as reason:
+        print(f"SKIPPED {argv[1]}: {reason}")
+        return SKIPPED
     except BaseException:
         traceback.print_exc()
         print(f"FAILED {argv[1]}")

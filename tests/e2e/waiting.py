@@ -21,6 +21,11 @@ class HarnessError(AssertionError):
     pass
 
 
+class SkipCase(Exception):
+    """Raised when this machine cannot run the case at all; the reason is printed and the case
+    counts as skipped, not passed."""
+
+
 def wait_until(condition, what, timeout=DEFAULT_TIMEOUT):
     """Polls condition() until it returns something truthy, which is returned."""
     deadline = time.monotonic() + timeout

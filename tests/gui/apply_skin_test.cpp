@@ -114,14 +114,37 @@ class ApplySkinFails : public ApplySkin, public ::testing::WithParamInterface<co
 TEST_P(ApplySkinFails, WithTheErrorNamingTheEngineAndItsFunction) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string entry = GetParam();
+    std::string directory = folder.string();
     if (entry == "folder") {
         fs::create_directory(enginePath());
     } else if (entry == "damaged file") {
         writeFile(enginePath(), skinLibraryBytes().left(4096));
     } else if (entry == "library without the function") {
         fs::copy_file(VINTRALE_NOT_AN_ENGINE, enginePath());
+    } else if (entry == "engine of another user") {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "only the superuser can give a file away";
+        }
+        fs::copy_file(VINTRALE_SKIN_ENGINE, enginePath());
+        ASSERT_EQ(::chown(enginePath().c_str(), 4321, 4321), 0);
+    } else if (entry == "engine in a folder anyone may write") {
+        // The user's own file, yet anyone could have put it there or swapped it since.
+        fs::copy_file(VINTRALE_SKIN_ENGINE, enginePath());
+        fs::permissions(folder, fs::perms::all);
+    } else if (entry == "engine of another user in the installed library folder") {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "only the superuser can give a file away";
+        }
+        // Nothing can be written to or loaded from the program's own folder: the installed
+        // folder's file is the one the start would come to.
+        const fs::path bin = folder / "bin";
+        fs::create_directories(bin / ".SkinH_EL.so");
+        const fs::path installed = installedLibraryFolder(bin.string());
+        fs::create_directories(installed);
+        fs::copy_file(VINTRALE_SKIN_ENGINE, installed / ".SkinH_EL.so");
+        ASSERT_EQ(::chown((installed / ".SkinH_EL.so").c_str(), 4321, 4321), 0);
+        directory = bin.string();
     }
-    const std::string directory = folder.string();
     EXPECT_EXIT(
         {
             if (::dlopen(".SkinH_EL.so", RTLD_NOW) != nullptr) {
@@ -141,8 +164,11 @@ TEST_P(ApplySkinFails, WithTheErrorNamingTheEngineAndItsFunction) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ApplySkinFails,
-                         ::testing::Values("folder", "damaged file",
-                                           "library without the function"),
+                         ::testing::Values("folder", "damaged file", "library without the function",
+                                           "engine of another user",
+                                           "engine in a folder anyone may write",
+                                           "engine of another user in the installed library "
+                                           "folder"),
                          [](const auto& entry) {
                              std::string name = entry.param;
                              std::erase(name, ' ');

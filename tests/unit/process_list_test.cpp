@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@ TEST(ProcessList, FindsThisProcessUnderItsExecutableName) {
     });
     ASSERT_NE(self, processes.end());
     EXPECT_EQ(self->name, ownName);
+    EXPECT_EQ(self->realUid, static_cast<std::uint32_t>(::getuid()));
 }
 
 TEST(ProcessList, IsEmptyWithoutAProcessFolder) {
@@ -48,13 +50,17 @@ protected:
     static void writeCommandLine(const fs::path& folder, const std::string& bytes) {
         std::ofstream(folder / "cmdline", std::ios::binary) << bytes;
     }
-    std::string nameOf(std::uint32_t pid) const {
+    std::optional<ProcessEntry> entryOf(std::uint32_t pid) const {
         for (const ProcessEntry& p : listProcesses(root.string())) {
             if (p.pid == pid) {
-                return p.name;
+                return p;
             }
         }
-        return "<absent>";
+        return std::nullopt;
+    }
+    std::string nameOf(std::uint32_t pid) const {
+        const auto entry = entryOf(pid);
+        return entry ? entry->name : "<absent>";
     }
 
     fs::path root;
@@ -85,6 +91,40 @@ TEST_F(FakeProcessFolder, NamesComeFromTheExecutableLinkElseTheCommandLine) {
     }
     for (const Case& c : cases) {
         EXPECT_EQ(nameOf(c.pid), c.expected) << "pid " << c.pid;
+    }
+}
+
+TEST_F(FakeProcessFolder, TheUserIsTheRealOneOfTheStatusFile) {
+    struct Case {
+        std::uint32_t pid;
+        const char* status; // nullptr: no status file
+        std::optional<std::uint32_t> expected;
+    };
+    const Case cases[] = {
+        {30, "Name:\tvintrale\nUmask:\t0022\nUid:\t1000\t1000\t1000\t1000\n", 1000},
+        // A program started by one user with another's rights: the real user started it.
+        {31, "Name:\tvintrale\nUid:\t1000\t0\t0\t0\nGid:\t1000\t1000\t1000\t1000\n", 1000},
+        {32, "Uid:\t0\t0\t0\t0\n", 0},
+        {33, "Uid:\t4294967294\t4294967294\t4294967294\t4294967294\n", 4294967294u},
+        {34, nullptr, std::nullopt},                               // gone, or not shown to us
+        {35, "Name:\tvintrale\nGid:\t0\t0\t0\t0\n", std::nullopt}, // no user line
+        {36, "Uid:\tx\t0\t0\t0\n", std::nullopt},
+        {37, "Uid:\t1000x\t0\t0\t0\n", std::nullopt},
+        {38, "Uid:\t99999999999\t0\t0\t0\n", std::nullopt}, // beyond 32 bits
+        {39, "Uid:\n", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const fs::path folder = process(std::to_string(c.pid));
+        writeCommandLine(folder, std::string("vintrale\0", 9));
+        if (c.status != nullptr) {
+            std::ofstream(folder / "status") << c.status;
+        }
+    }
+    for (const Case& c : cases) {
+        const auto entry = entryOf(c.pid);
+        ASSERT_TRUE(entry) << "pid " << c.pid;
+        EXPECT_EQ(entry->name, "vintrale") << "pid " << c.pid;
+        EXPECT_EQ(entry->realUid, c.expected) << "pid " << c.pid;
     }
 }
 
