@@ -1,5 +1,5 @@
 // The process list read from a process folder whose files hold arbitrary bytes: every entry's
-// command line and executable link come from the input.
+// command line, status and executable link come from the input.
 #include "platform/process_list.h"
 
 #include <cstdlib>
@@ -48,12 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto pid = input.ConsumeIntegralInRange<std::uint32_t>(1, 99999);
         const std::string link = input.ConsumeRandomLengthString(300);
         const std::string commandLine = input.ConsumeRandomLengthString(600);
+        const std::string status = input.ConsumeRandomLengthString(300);
         const fs::path folder = root / std::to_string(pid);
         if (fs::exists(folder)) {
             continue;
         }
         fs::create_directory(folder);
         std::ofstream(folder / "cmdline", std::ios::binary) << commandLine;
+        std::ofstream(folder / "status", std::ios::binary) << status;
         // A link target can hold any byte but zero; an empty one cannot be made.
         if (!link.empty() && link.find('\0') == std::string::npos) {
             fs::create_symlink(link, folder / "exe");

@@ -294,37 +294,54 @@ def paste(desk, win, centre, text):
     desk.press("ctrl+a", "ctrl+v")
 
 
-PASTED = [
-    # text, tickets drawn from the count box, the seconds a timed run lasts with it in the
-    # seconds box (None: on and on). In this order every draw changes what the box shows.
-    ("4" + "x" * 99999, 4, 4),
-    ("１２", 12, 12),
-    ("+-5", 0, 0),
-    ("99999999999", TICKET_CEILING, None),
-    ("-2147483649", 0, 0),
+# Text pasted into the count box, and the tickets a draw then shows. In this order every draw
+# changes what the box shows.
+PASTED_COUNTS = [
+    ("4" + "x" * 99999, 4),
+    ("１２", 12),
+    ("+-5", 0),
+    ("99999999999", TICKET_CEILING),
+    ("-2147483649", 0),
+]
+
+# Text pasted into the seconds box, and the seconds a timed run then lasts (None: on and on).
+PASTED_SECONDS = [
+    ("1" + "x" * 99999, 1),
+    ("２", 2),
+    ("+-5", 0),
+    ("99999999999", None),
+    ("-2147483649", 0),
 ]
 
 
-def pasted_texts_in_both_edit_boxes(executable):
+def pasted_texts_in_the_count_box(executable):
     with Desktop(executable) as desk:
         program = desk.start_program()
         win = desk.wait_window(CAPTION)
-        for text, tickets, _ in PASTED:
+        for text, tickets in PASTED_COUNTS:
             paste(desk, win, COUNT, text)
             draw_once(desk, win)
             if tickets == 0:
                 desk.click_child(win, *COPY)
                 desk.answer_box("提示", "Return")
-                continue
-            drawn = copy_results(desk, win)
-            if tickets == TICKET_CEILING:
-                assert len(drawn.splitlines()) == TICKET_CEILING, len(drawn.splitlines())
+            elif tickets == TICKET_CEILING:
+                # Eleven megabytes through the clipboard would test the X server; the count
+                # itself is the GUI tests' business. The copy of them all must still succeed.
+                desk.click_child(win, *COPY)
+                desk.answer_box("恭喜！", "Return", timeout=120)
             else:
-                check_tickets(drawn, tickets)
+                check_tickets(copy_results(desk, win), tickets)
+        assert program.running()
+        close_and_end(desk, program, win)
 
+
+def pasted_texts_in_the_seconds_box(executable):
+    with Desktop(executable) as desk:
+        program = desk.start_program()
+        win = desk.wait_window(CAPTION)
         paste(desk, win, COUNT, "1")
         desk.click_child(win, *TIMED_MODE)
-        for text, _, seconds in PASTED:
+        for text, seconds in PASTED_SECONDS:
             paste(desk, win, SECONDS, text)
             desk.click_child(win, *START_STOP)
             if seconds is None:
@@ -334,7 +351,7 @@ def pasted_texts_in_both_edit_boxes(executable):
                 desk.click_child(win, *START_STOP)
             else:
                 # The tick that shows the last second also ends the run, before any click of
-                # ours is answered.
+                # ours is answered. Each case ends on another caption than the one before.
                 end = f"Vintrale-[00：00：{seconds:02d}]"
                 wait_until(lambda: desk.window_name(win) == end,
                            f"{text[:12]!r}: the run to end by itself at {end}"
