@@ -45,8 +45,8 @@ TrayIcon::TrayIcon(QWidget& window) : window_(window), trayAvailable_(isTrayAvai
     sinceStart_.start();
     // The X11 platform tells when the tray's selection owner changes: a panel that crashes, is
     // restarted or replaced. Qt watches the same signal to dock its icons again. Elsewhere it
-    // does not exist, and a slow look once in a while takes its place.
-    // The native interface is a QObject as its first and only base; its header is private.
+    // does not exist, and a slow look once in a while takes its place. (The native interface is
+    // a QObject as its first and only base; the header that declares it is private.)
     auto* platform = reinterpret_cast<QObject*>(QGuiApplication::platformNativeInterface());
     if (platform != nullptr &&
         platform->metaObject()->indexOfSignal("systemTrayWindowChanged(QScreen*)") >= 0) {
