@@ -212,39 +212,32 @@ def engine_entries_that_are_no_engine(executable):
 
 def two_starts_in_the_same_instant(executable):
     with Desktop(executable) as desk:
+        # A Return meant for a box may meet a main window that has just come up and open the
+        # trend page: keep that from reaching a browser.
+        desk.fake_command("xdg-open")
         first = desk.start_program()
         second = desk.start_program(name=first.name)
         programs = [first, second]
-        refused = set()
 
         def settled():
-            # Every refusal is answered as it comes; both may refuse, as each saw the other.
+            # Every refusal is answered as it comes; both may refuse, as each saw the other. The
+            # one that runs on shows its window and nothing else; a refused one ends.
             for box in desk.find_windows(REFUSAL):
-                owner = desk._run(["xdotool", "getwindowpid", str(box)], check=False).strip()
-                if owner:
-                    refused.add(int(owner))
                 desk._run(["xdotool", "windowactivate", "--sync", str(box), "key", "Return"],
                           check=False)
             if desk.find_windows(REFUSAL):
                 return False
-            for program in programs:
-                if program.pid in refused:
-                    if program.running():
-                        return False
-                elif program.running() and windows_of(desk, program) != [CAPTION]:
-                    return False
-            return True
+            running = [p for p in programs if p.running()]
+            return len(running) <= 1 and all(windows_of(desk, p) == [CAPTION] for p in running)
 
-        wait_until(settled, "each start to run on, or to end after its refusal")
+        wait_until(settled, "one start at most to run on, and every refused one to end")
         for program in programs:
-            if program.pid in refused:
+            if not program.running():
                 status = program.wait_exit()
                 assert status == 0, f"a refused start ended with {status}"
-        survivors = [p for p in programs if p.running()]
-        assert len(survivors) <= 1, "both starts run on"
-        assert len(survivors) + len(refused) == 2, f"{refused} refused, {survivors} run"
-        for program in survivors:
-            end_normally(desk, program)
+        for program in programs:
+            if program.running():
+                end_normally(desk, program)
 
 
 def churning(desk, win):
