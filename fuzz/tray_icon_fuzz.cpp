@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // What the notification area asks of it: a small size (an icon far wider than high may
         // scale to nothing there, which is no fault), and every size it says it has.
         [[maybe_unused]] const QPixmap small = icon.pixmap(22, 22);
-        for (const QSize size : icon.availableSizes()) {
-            if (icon.pixmap(size).isNull()) {
+        for (const QSize side : icon.availableSizes()) {
+            if (icon.pixmap(side).isNull()) {
                 std::abort();
             }
         }
