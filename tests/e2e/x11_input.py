@@ -8,7 +8,12 @@ from waiting import DEFAULT_TIMEOUT, die_with_parent, wait_until
 
 class UserInput:
     def activate(self, win):
+        """Makes win the active window and waits until it holds the keyboard focus: the window
+        manager marks a window active as it asks for the focus, and a key sent in between goes to
+        the window that had it."""
         self._run(["xdotool", "windowactivate", "--sync", str(win)])
+        wait_until(lambda: self._run(["xdotool", "getwindowfocus"], check=False).strip()
+                   == str(win), f"window {win} to hold the keyboard focus")
 
     def key(self, win, *keys):
         """Presses keys (xdotool names: Escape, Return, Tab, alt+F4, n ...) with win active."""
