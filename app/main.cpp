@@ -1,5 +1,5 @@
 #include "app/program.h"
 
 int main(int argc, char** argv) {
-    return vintrale::startRoutine(argc, argv);
+    return vintrale::startRoutine(argc > 0 ? argv[0] : nullptr);
 }

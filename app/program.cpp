@@ -39,6 +39,16 @@ Program::Program(ProgramLocation location, StartupSteps startupSteps)
 Program::~Program() = default;
 
 void Program::loadMainWindow() {
+    // Nothing can go on without the window: like every road the program cannot go on from, this
+    // one ends with the error box and status 255, not with an abort.
+    try {
+        loadMainWindowOrThrow();
+    } catch (const std::bad_alloc&) {
+        fatalError(QStringLiteral("内存不足：无法载入主窗口。"));
+    }
+}
+
+void Program::loadMainWindowOrThrow() {
     mainWindow_ = std::make_unique<MainWindow>();
     trayIcon_ = std::make_unique<TrayIcon>(*mainWindow_);
     closeToTray_ = std::make_unique<CloseToTray>(*mainWindow_, *trayIcon_);

@@ -54,6 +54,7 @@ public:
     RunControl& runControl() { return *runControl_; }
 
 private:
+    void loadMainWindowOrThrow();
     void onMainWindowCreated();
     void bindHandlers();
 
@@ -72,6 +73,8 @@ private:
 
 // The whole program: fixes its location, makes the formats, loads the window, runs the event
 // loop and returns its exit status (0 after every orderly end).
-int startRoutine(int& argc, char** argv);
+// programName is what the program was started as (argv[0]); the rest of the command line is not
+// looked at.
+int startRoutine(const char* programName);
 
 } // namespace vintrale

@@ -33,9 +33,9 @@ QByteArray skinData() {
     return carried(":/skin/skinData");
 }
 
-void applySkin(const std::string& programDirectory, SkinLibrary& library) {
-    const std::string path = skinLibraryPath(programDirectory);
-    if (mayWriteEngine(programDirectory) && !entryExists(path)) {
+void applySkin(const std::optional<std::string>& programDirectory, SkinLibrary& library) {
+    const std::string path = programDirectory ? skinLibraryPath(*programDirectory) : std::string();
+    if (programDirectory && mayWriteEngine(*programDirectory) && !entryExists(path)) {
         const QByteArray bytes = skinLibraryBytes();
         // A read-only folder is no error: the engine may still come from the library folders.
         // Nothing carried, nothing written: an empty file would stand there for good.

@@ -53,17 +53,19 @@ SkinLibrary::~SkinLibrary() {
     unload();
 }
 
-bool SkinLibrary::bind(const std::string& programDirectory) {
+bool SkinLibrary::bind(const std::optional<std::string>& programDirectory) {
     if (isBound()) {
         return true;
     }
-    const std::string installed = installedLibraryFolder(programDirectory);
-    void* handle = loadTrustedEngine(programDirectory);
-    if (handle == nullptr) {
-        handle = loadTrustedEngine(installed);
+    void* handle = nullptr;
+    if (programDirectory) {
+        handle = loadTrustedEngine(*programDirectory);
+        if (handle == nullptr) {
+            handle = loadTrustedEngine(installedLibraryFolder(*programDirectory));
+        }
     }
-    if (handle == nullptr && !entryExists(skinLibraryPath(installed))) {
-        // No slash in the name: the run path, LD_LIBRARY_PATH and the system library folders.
+    if (handle == nullptr) {
+        // No slash in the name: LD_LIBRARY_PATH, ld.so.cache and the system's library folders.
         handle = ::dlopen(std::string(skinLibraryFileName).c_str(), RTLD_NOW | RTLD_LOCAL);
     }
     if (handle == nullptr) {

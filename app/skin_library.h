@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,8 +14,8 @@ inline constexpr const char* attachResName = "SkinH_AttachRes";
 // The engine's path in the program's folder: the folder, one '/', the file name.
 std::string skinLibraryPath(std::string_view programDirectory);
 
-// Where an installation puts the engine: the library folder that the executable's run path names,
-// relative to the program's folder.
+// Where an installation puts the engine: its library folder, found relative to the program's
+// folder (lib/vintrale beside bin/).
 std::string installedLibraryFolder(std::string_view programDirectory);
 
 // Whether the carried engine may be written into the program's folder: not when the engine lies
@@ -35,13 +36,14 @@ public:
     SkinLibrary& operator=(const SkinLibrary&) = delete;
 
     // Loads the engine from the program's folder, else from the installed library folder, and
-    // failing both by its bare name through the dynamic linker's search; then looks up
+    // failing both by its bare name through the system's library search; then looks up
     // SkinH_AttachRes in what was loaded. A library loaded without that function is unloaded
     // again. False when no function was bound. A file in either folder is loaded only when no
     // one but this user and the system can have changed it (openTrustedFile); another's file is
-    // passed over, and never run. The search by bare name is left out when the installed folder
-    // holds an entry of that name that failed the check, as the search would load it unchecked.
-    bool bind(const std::string& programDirectory);
+    // passed over, and never run. The executable has no run path, so the search reaches neither
+    // folder, only those the user (LD_LIBRARY_PATH) or the system chose. Without a program folder
+    // (it is unknown) only the search is tried.
+    bool bind(const std::optional<std::string>& programDirectory);
     bool isBound() const { return attachRes_ != nullptr; }
 
     // Calls the bound function and returns its result; -1 when nothing is bound.

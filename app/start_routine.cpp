@@ -8,12 +8,19 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <string>
 #include <unistd.h>
 
 namespace vintrale {
 
-int startRoutine(int& argc, char** argv) {
-    QApplication application(argc, argv);
+int startRoutine(const char* programName) {
+    // The program takes no command line, so Qt's own options (-reverse, -style, -session, ...)
+    // must not reach it either: Qt sees the program's name and nothing else. The name still names
+    // the windows' class for the window manager.
+    std::string name = programName != nullptr ? programName : "vintrale";
+    char* qtArguments[] = {name.data(), nullptr};
+    int qtArgumentCount = 1;
+    QApplication application(qtArgumentCount, qtArguments);
     // Hiding to the tray hides the last window; only the window's destruction ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     registerFontSubstitutes();
@@ -26,9 +33,9 @@ int startRoutine(int& argc, char** argv) {
     }
 
     ProgramLocation location = currentProgramLocation();
-    if (!location.directory.empty()) {
+    if (const auto folder = workingFolderOf(location)) {
         // Relative paths of ours resolve beside the executable, wherever it was started from.
-        [[maybe_unused]] const int ignored = chdir(location.directory.c_str());
+        [[maybe_unused]] const int ignored = chdir(folder->c_str());
     }
 
     // Bound by the skin step at start-up; unloaded only after the exit clean-up.

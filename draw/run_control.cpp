@@ -9,7 +9,6 @@
 #include "window/main_window.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <limits>
@@ -72,9 +71,8 @@ void RunControl::onDrawTimerTick() {
         }
     }
     results_.refreshResults();
-    // Clicks are answered between ticks. An expiry that falls in here is held back by the timer
-    // until this tick has returned, so ticks never nest however slow a refresh is.
-    QCoreApplication::processEvents();
+    // Clicks are answered between ticks; the timer decides what an expiry falling in here does.
+    window_.drawTimer().letPendingEventsRun();
 }
 
 // The error road: nothing is drawn and the caption stays as it was.

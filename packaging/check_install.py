@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Installs a built tree into a scratch prefix and checks what a desktop and a user would meet:
 
-- the executable, and the skin engine in the folder that the executable's run path names;
+- the executable, without a run path, and the skin engine in the library folder where the
+  program looks for it;
 - the desktop entry and the AppStream metadata, valid, naming the same id, binary and icon;
 - the theme icons, PNG files of the size their folder promises.
 
@@ -39,19 +40,32 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-def check_program(prefix):
+def cache_entry(build, name):
+    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as cache:
+        for line in cache:
+            key, _, value = line.rstrip("\n").partition("=")
+            if key.split(":")[0] == name:
+                return value
+    fail(f"{name} is not in the build's cache")
+
+
+def check_program(prefix, build):
     program = os.path.join(prefix, "bin", "vintrale")
     if not os.access(program, os.X_OK):
         fail("bin/vintrale is missing or not executable")
-    # Installed in a read-only folder the program cannot write its engine beside itself; then
-    # the engine must be where the run path points.
+    # A run path would send the dynamic loader to a folder of its own before the system's, for
+    # Qt and the C library too, and one relative to the executable belongs to whoever may write
+    # next to a copy's folder.
     dynamic = run(["readelf", "-d", program])
     match = re.search(r"\((?:RUNPATH|RPATH)\)\s+Library r\w*path: \[(.*)\]", dynamic)
-    if not match:
-        fail("bin/vintrale has no run path to its skin engine")
-    folders = [p.replace("$ORIGIN", os.path.dirname(program)) for p in match.group(1).split(":")]
-    if not any(os.path.isfile(os.path.join(folder, SKIN_ENGINE)) for folder in folders):
-        fail(f"{SKIN_ENGINE} is in none of the run path folders {folders}")
+    if match:
+        fail(f"bin/vintrale has a run path: {match.group(1)}")
+    # Installed in a read-only folder the program cannot write its engine beside itself; then
+    # it loads the one in the library folder, found relative to its executable.
+    folder = cache_entry(build, "VINTRALE_INSTALLED_LIBRARY_FOLDER")
+    engine = os.path.normpath(os.path.join(os.path.dirname(program), folder, SKIN_ENGINE))
+    if not os.path.isfile(engine):
+        fail(f"{SKIN_ENGINE} is not in the library folder {os.path.dirname(engine)}")
     return program
 
 
@@ -108,7 +122,7 @@ def main(argv):
     build, app_id = argv[1], argv[2]
     with tempfile.TemporaryDirectory(prefix="vintrale-install-") as prefix:
         run(["cmake", "--install", build, "--prefix", prefix])
-        check_program(prefix)
+        check_program(prefix, build)
         check_desktop_entry(prefix, app_id)
         check_metainfo(prefix, app_id)
         check_icons(prefix, app_id)

@@ -18,8 +18,17 @@ ProgramLocation splitExecutablePath(std::string_view path) {
 ProgramLocation currentProgramLocation() {
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return splitExecutablePath(error ? std::string_view{}
-                                     : withoutDeletedMark(std::string_view{exe.native()}));
+    if (error || exe.empty()) {
+        return {};
+    }
+    return splitExecutablePath(withoutDeletedMark(std::string_view{exe.native()}));
+}
+
+std::optional<std::string> workingFolderOf(const ProgramLocation& location) {
+    if (!location.directory) {
+        return std::nullopt;
+    }
+    return location.directory->empty() ? std::string("/") : *location.directory;
 }
 
 } // namespace vintrale

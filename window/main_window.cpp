@@ -1,5 +1,6 @@
 #include "window/main_window.h"
 
+#include "window/check_box.h"
 #include "window/results_box.h"
 #include "window/window_declaration.h"
 
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace vintrale {
@@ -35,7 +37,7 @@ QWidget* createControl(const ControlDeclaration& declared) {
     case ControlKind::lineEdit:
         return new QLineEdit(text(declared.text));
     case ControlKind::checkBox:
-        return new QCheckBox(text(declared.text));
+        return new CheckBox(text(declared.text));
     case ControlKind::groupBox:
         return new QGroupBox(text(declared.text));
     case ControlKind::richTextBox:
@@ -63,7 +65,27 @@ void hideInactiveSelection(QWidget* widget) {
     widget->setPalette(palette);
 }
 
+// The controls that do not move the window: a press on them is theirs alone, even where they
+// leave it unanswered (the results box's rim, a label's text), and never reaches the group box or
+// background beneath.
+bool keepsItsPresses(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::transparentLabel:
+    case ControlKind::lineEdit:
+    case ControlKind::checkBox:
+    case ControlKind::richTextBox:
+    case ControlKind::pushButton:
+        return true;
+    case ControlKind::label:
+    case ControlKind::groupBox:
+    case ControlKind::timer:
+        return false;
+    }
+    return false;
+}
+
 void applyKindSettings(QWidget* widget, ControlKind kind) {
+    widget->setAttribute(Qt::WA_NoMousePropagation, keepsItsPresses(kind));
     switch (kind) {
     case ControlKind::transparentLabel:
     case ControlKind::label: {
@@ -77,6 +99,8 @@ void applyKindSettings(QWidget* widget, ControlKind kind) {
         break;
     }
     case ControlKind::lineEdit:
+        // Qt cuts at 32,767 characters by default; a long paste must stay whole.
+        static_cast<QLineEdit*>(widget)->setMaxLength(std::numeric_limits<int>::max());
         setWhiteEditColours(static_cast<QLineEdit*>(widget));
         hideInactiveSelection(widget);
         break;
@@ -164,18 +188,17 @@ void MainWindow::buildControls() {
     countEdit_ = static_cast<QLineEdit*>(byName.at("编辑框2"));
     timedModeCheck_ = static_cast<QCheckBox*>(byName.at("选择框1"));
     countLabel_ = static_cast<QLabel*>(byName.at("标签1"));
-    secondsCaption_ = static_cast<QLabel*>(byName.at("透明标签1"));
     resultsBox_ = static_cast<ResultsBox*>(byName.at("超级编辑框1"));
 
     countEdit_->setAlignment(Qt::AlignCenter);
-    // The label takes the focus when the window opens, yet stays out of the Tab cycle.
-    countLabel_->setFocusPolicy(Qt::ClickFocus);
+    // The label is given the focus when the window opens, yet stays out of the Tab cycle, and a
+    // press on it (which moves the window) leaves the focus where it was.
+    countLabel_->setFocusPolicy(Qt::NoFocus);
 
     dragSurfaces_.append(this);
     for (QWidget* surface : std::as_const(dragSurfaces_)) {
         surface->installEventFilter(this);
     }
-    secondsCaption_->installEventFilter(this);
     countEdit_->installEventFilter(this);
 }
 
@@ -325,9 +348,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == secondsCaption_) {
-            return true; // a press on this label is its own; it must not reach the group box
-        }
         if (startsWindowMove(watched) && windowHandle() != nullptr) {
             windowHandle()->startSystemMove();
             return true;

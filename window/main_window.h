@@ -96,7 +96,6 @@ private:
     QLineEdit* countEdit_ = nullptr;
     QCheckBox* timedModeCheck_ = nullptr;
     QLabel* countLabel_ = nullptr;
-    QLabel* secondsCaption_ = nullptr; // 透明标签1
     ResultsBox* resultsBox_ = nullptr;
     QList<QWidget*> dragSurfaces_;
     PeriodTimer drawTimer_;

@@ -1,11 +1,15 @@
 #include "window/period_timer.h"
 
+#include "platform/message_box.h"
+
+#include <QCoreApplication>
+
 namespace vintrale {
 
 PeriodTimer::PeriodTimer(QObject* parent) : QObject(parent) {
     // A coarse timer may drift by 5 %; the elapsed-time caption counts on a steady 100 ms.
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &PeriodTimer::onTimeout);
+    connect(&timer_, &QTimer::timeout, this, &PeriodTimer::postExpiry);
 }
 
 void PeriodTimer::setPeriod(int milliseconds) {
@@ -14,7 +18,9 @@ void PeriodTimer::setPeriod(int milliseconds) {
         return;
     }
     timer_.stop();
+    // What is held back or on its way belongs to the old period.
     expiryHeldBack_ = false;
+    expiryPosted_ = false;
     ++generation_;
     period_ = wanted;
     if (period_ > 0 && !drivenByHand_) {
@@ -31,26 +37,48 @@ void PeriodTimer::setDrivenByHand(bool byHand) {
     }
 }
 
+void PeriodTimer::letPendingEventsRun() {
+    QCoreApplication::processEvents();
+}
+
+// Expiries reach the handler from the event loop, never from inside QTimer's own timeout: Qt
+// does not fire a timer again while its timeout is still being handled, and a handler may wait
+// in a message box's loop for as long as the player likes.
+void PeriodTimer::postExpiry() {
+    if (expiryPosted_) {
+        return; // the one on its way stands for this one too: at most one expiry is pending
+    }
+    expiryPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation = generation_] {
+            if (generation != generation_) {
+                return; // a period written in between made it stale
+            }
+            expiryPosted_ = false;
+            onTimeout();
+        },
+        Qt::QueuedConnection);
+}
+
 void PeriodTimer::onTimeout() {
-    if (inHandler_) {
+    // Inside a box opened by the running handler, the handler is not re-entered at its own level
+    // but one box deeper.
+    if (inHandler_ && messageBoxesOpen() <= boxesOpenAtHandlerStart_) {
         expiryHeldBack_ = true;
         return;
     }
+    const bool outerInHandler = inHandler_;
+    const int outerBoxesOpen = boxesOpenAtHandlerStart_;
     inHandler_ = true;
+    boxesOpenAtHandlerStart_ = messageBoxesOpen();
     emit expired();
-    inHandler_ = false;
+    inHandler_ = outerInHandler;
+    boxesOpenAtHandlerStart_ = outerBoxesOpen;
     if (expiryHeldBack_ && period_ > 0) {
         expiryHeldBack_ = false;
-        // Queued, so the events that piled up during a slow handler are answered first. A period
-        // written in between makes the held-back expiry stale.
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation = generation_] {
-                if (generation == generation_) {
-                    onTimeout();
-                }
-            },
-            Qt::QueuedConnection);
+        // Posted, so the events that piled up during a slow handler are answered first.
+        postExpiry();
     }
 }
 

@@ -1,9 +1,7 @@
 """One instance at a time, and the skin engine's file beside the executable, on the real program."""
 
 import os
-import re
 import shutil
-import subprocess
 
 from harness import Desktop, HarnessError, wait_until
 
@@ -107,17 +105,14 @@ def first_start_writes_the_engine_and_later_starts_leave_it(executable):
         end_normally(desk, again)
 
 
-def run_path_of(executable):
-    dynamic = subprocess.run(["readelf", "-d", executable], capture_output=True, text=True,
-                             check=True).stdout
-    match = re.search(r"\((?:RUNPATH|RPATH)\)\s+Library r\w*path: \[(.*)\]", dynamic)
-    return match.group(1).split(":") if match else []
+def installed_library_folder(bin_folder):
+    """The folder where an installation puts the engine, for a program in bin_folder."""
+    return os.path.normpath(os.path.join(bin_folder, os.environ["VINTRALE_E2E_LIBRARY_FOLDER"]))
 
 
-def searchable_engines(executable, program_folder):
-    """Where loading the engine by its bare name would find it for a program in that folder."""
-    folders = [p.replace("$ORIGIN", program_folder) for p in run_path_of(executable)]
-    folders += [p for p in os.environ.get("LD_LIBRARY_PATH", "").split(":") if p]
+def searchable_engines():
+    """Where loading the engine by its bare name would find it."""
+    folders = [p for p in os.environ.get("LD_LIBRARY_PATH", "").split(":") if p]
     folders += ["/lib/x86_64-linux-gnu", "/usr/lib/x86_64-linux-gnu", "/lib", "/usr/lib",
                 "/lib64", "/usr/lib64"]
     return [os.path.join(f, ENGINE) for f in folders if os.path.exists(os.path.join(f, ENGINE))]
@@ -139,7 +134,7 @@ def damaged_engine_ends_with_the_error_and_status_255(executable):
             os.makedirs(folder)
             entry = os.path.join(folder, ENGINE)
             make(entry)
-            found = searchable_engines(executable, folder)
+            found = searchable_engines()
             if found:
                 raise HarnessError(f"an engine the search finds spoils this case: {found}")
             kind = os.path.isdir(entry), os.path.getsize(entry)
@@ -155,13 +150,11 @@ def damaged_engine_ends_with_the_error_and_status_255(executable):
 
 def installed_program_finds_the_engine_in_its_library_folder(executable):
     # bin/ holds a folder of the engine's name, so nothing can be written there (as a read-only
-    # folder would), and loading from bin/ fails: the engine must come from the run path.
+    # folder would), and loading from bin/ fails: the engine must come from the library folder.
     with Desktop(executable) as desk:
         bin_folder = os.path.join(desk.folder, "prefix", "bin")
         os.makedirs(os.path.join(bin_folder, ENGINE))
-        run_path = [p for p in run_path_of(executable) if "$ORIGIN" in p]
-        assert run_path, f"no run path relative to the executable: {run_path_of(executable)}"
-        library_folder = os.path.normpath(run_path[0].replace("$ORIGIN", bin_folder))
+        library_folder = installed_library_folder(bin_folder)
         os.makedirs(library_folder, exist_ok=True)
         shutil.copy2(os.path.join(os.path.dirname(executable), ENGINE), library_folder)
 

@@ -13,12 +13,15 @@ trayer started before the window manager stays unmapped. Tests run side by side 
         assert prog.wait_exit() == 0
 
 Functions of Desktop (all waits poll until the condition holds or fail with a clear message):
-  start_program(name=None, folder=None, extra_env=None, run_as=None, wrap=None)
+  start_program(name=None, folder=None, extra_env=None, run_as=None,
+                arguments=(), wrap=None)
                                          copy the executable as folder/name and start it; the same
                                          name again reuses the copy (second-instance tests);
                                          run_as: an Account (accounts.py) whose folder, copy and
-                                         process it all becomes; wrap(argv): the command line
-                                         that execs it (valgrind, dropped privileges)
+                                         process it all becomes;
+                                         arguments: the command line after the program's name;
+                                         wrap(argv): the command line that execs it (valgrind,
+                                         dropped privileges)
   stop_tray(), start_tray()              the notification area goes away (its panel is killed, as
                                          in a crash) or comes (back)
   stop_display()                         the X server goes away under the programs
@@ -306,7 +309,8 @@ class Desktop(WindowQueries, UserInput):
         # xdotool search exits 1 when nothing matches; that is an answer, not an error.
         return self._run(["xdotool", *args], check=False).split()
 
-    def start_program(self, name=None, folder=None, extra_env=None, run_as=None, wrap=None):
+    def start_program(self, name=None, folder=None, extra_env=None, run_as=None,
+                      arguments=(), wrap=None):
         """Starts a copy of the executable. Each call without a name makes a new unique name, so
         the single-instance guard never sees two tests as one program. With run_as, the copy, its
         folder and the process belong to that account, which gets a home folder of its own.
@@ -331,9 +335,9 @@ class Desktop(WindowQueries, UserInput):
         env.update(extra_env or {})
         log_path = os.path.join(self.folder, f"{name}-{len(self.programs)}.log")
         with open(log_path, "wb") as log:
-            process = subprocess.Popen(argv, env=env, cwd=self.folder, stdin=subprocess.DEVNULL,
-                                       stdout=log, stderr=subprocess.STDOUT,
-                                       preexec_fn=die_with_parent)
+            process = subprocess.Popen([*argv, *arguments], env=env, cwd=self.folder,
+                                       stdin=subprocess.DEVNULL, stdout=log,
+                                       stderr=subprocess.STDOUT, preexec_fn=die_with_parent)
         program = Program(process, path, log_path)
         self.programs.append(program)
         return program

@@ -1,6 +1,7 @@
-// A library under the skin engine's name that leaves a marker file the moment it is loaded,
-// before any function of it is called: the stand-in for one that someone else put where the
-// program looks for its engine. The marker shows whether its code ran at all.
+// A library that leaves a marker file the moment it is loaded, before any function of it is
+// called: the stand-in for one that someone else put where the program looks for its engine, or
+// under the name of a library the program needs where the dynamic loader might look. The marker
+// shows whether its code ran at all.
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>

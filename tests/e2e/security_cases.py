@@ -2,12 +2,14 @@
 installed program leaves beside itself."""
 
 import os
+import re
 import shutil
+import subprocess
 
 from accounts import throwaway_account
-from guard_cases import ENGINE, ERROR, REFUSAL, end_normally, expect_refused, main_window_of, \
-    run_path_of, windows_of
-from harness import Desktop, HarnessError
+from guard_cases import CAPTION, ENGINE, ERROR, REFUSAL, end_normally, expect_refused, \
+    installed_library_folder, main_window_of, windows_of
+from harness import Desktop, HarnessError, wait_until
 
 
 def another_users_instance_leaves_my_start_alone(executable):
@@ -70,14 +72,11 @@ def planted_engine_is_never_run(executable):
 
 
 def installed_program_writes_nothing_beside_itself(executable):
-    # The layout an installation makes: the engine in the library folder that the executable's
-    # run path names, the executable alone in bin/. Run by the superuser when the tests are.
+    # The layout an installation makes: the engine in the library folder, the executable alone
+    # in bin/. Run by the superuser when the tests are.
     with Desktop(executable) as desk:
         bin_folder = os.path.join(desk.folder, "prefix", "bin")
-        run_path = [p for p in run_path_of(executable) if "$ORIGIN" in p]
-        if not run_path:
-            raise HarnessError(f"no run path relative to the executable: {run_path_of(executable)}")
-        library_folder = os.path.normpath(run_path[0].replace("$ORIGIN", bin_folder))
+        library_folder = installed_library_folder(bin_folder)
         os.makedirs(library_folder)
         shutil.copy2(os.path.join(os.path.dirname(executable), ENGINE), library_folder)
 
@@ -86,3 +85,37 @@ def installed_program_writes_nothing_beside_itself(executable):
         assert os.listdir(bin_folder) == [program.name], os.listdir(bin_folder)
         end_normally(desk, program)
         assert os.listdir(bin_folder) == [program.name], os.listdir(bin_folder)
+
+
+def readelf(option, executable):
+    return subprocess.run(["readelf", option, executable], capture_output=True, text=True,
+                          check=True).stdout
+
+
+def loader_never_takes_a_library_planted_beside_a_copy(executable):
+    # Whoever may write next to the folder a copy is started from can make the folder where an
+    # installation keeps the engine, and put there a library named like one the program needs
+    # before main() runs. The dynamic loader must never look there: the program starts on the
+    # system's libraries and the planted code never runs.
+    needed = re.findall(r"\(NEEDED\)\s+Shared library: \[(.+)\]", readelf("-d", executable))
+    # A library lacking the symbol versions the program asks of it is refused by the loader
+    # before any of its code runs; one asked no version shows the marker when it is loaded.
+    versioned = set(re.findall(r"File: (\S+)", readelf("-V", executable)))
+    names = [name for name in needed if name not in versioned]
+    if not names:
+        raise HarnessError(f"every library the program needs is versioned: {needed}")
+    planted = os.environ["VINTRALE_E2E_PLANTED_ENGINE"]
+    with Desktop(executable) as desk:
+        desk.env.pop("LD_LIBRARY_PATH", None)  # searched first, it could hide a planted library
+        library_folder = installed_library_folder(os.path.join(desk.folder, "app"))
+        os.makedirs(library_folder)
+        for name in names:
+            shutil.copyfile(planted, os.path.join(library_folder, name))
+        marker = os.path.join(desk.folder, "planted.marker")
+
+        program = desk.start_program(folder="app", extra_env={"VINTRALE_PLANTED_MARKER": marker})
+        wait_until(lambda: not program.running() or CAPTION in windows_of(desk, program),
+                   "the main window, or the program's end")
+        assert not os.path.exists(marker), f"the planted {names} ran"
+        assert program.running(), f"ended with {program.wait_exit()}"
+        end_normally(desk, program)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,6 +107,132 @@ TEST_F(ApplySkin, AnUnwritableFolderIsNoErrorWhenTheEngineIsFoundElsewhere) {
     EXPECT_EQ(qApp->styleSheet(), carriedSheet());
     library.unload();
     ::dlclose(loaded);
+}
+
+TEST_F(ApplySkin, AnInstalledEntryPassedOverLeavesTheSearchByNameLast) {
+    // Nothing can be written to or loaded from bin/, and the installed folder's entry, which
+    // anyone could have put there, is passed over. The search by name reaches neither folder, so
+    // it still comes last; the engine already loaded stands in for one it finds.
+    const fs::path bin = folder / "bin";
+    fs::create_directories(bin / ".SkinH_EL.so");
+    const fs::path installed = installedLibraryFolder(bin.string());
+    fs::create_directories(installed);
+    fs::copy_file(VINTRALE_NOT_AN_ENGINE, installed / ".SkinH_EL.so");
+    fs::permissions(installed, fs::perms::all);
+    void* loaded = ::dlopen(VINTRALE_SKIN_ENGINE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(loaded, nullptr);
+
+    EXPECT_TRUE(library.bind(bin.string()));
+    library.unload();
+    ::dlclose(loaded);
+}
+
+// The recording engine, put in the program's folder under the engine's name: what it was
+// handed, and what it is to answer.
+class RecordingEngine {
+public:
+    explicit RecordingEngine(const fs::path& path) {
+        fs::copy_file(VINTRALE_RECORDING_ENGINE, path);
+        // The skin step's own loading then finds this one and shares it.
+        handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        EXPECT_NE(handle_, nullptr) << ::dlerror();
+    }
+    ~RecordingEngine() {
+        if (handle_ != nullptr) {
+            ::dlclose(handle_);
+        }
+    }
+    RecordingEngine(const RecordingEngine&) = delete;
+    RecordingEngine& operator=(const RecordingEngine&) = delete;
+
+    void answer(int value) const {
+        reinterpret_cast<void (*)(int)>(::dlsym(handle_, "recordingEngineAnswer"))(value);
+    }
+    struct Call {
+        int calls = 0;
+        QByteArray data;
+        bool nullPassword = true;
+        std::string password;
+        int arguments[3] = {0, 0, 0};
+    };
+    Call lastCall() const {
+        using Read = int (*)(const char**, int*, int*, const char**, int*);
+        const auto read = reinterpret_cast<Read>(::dlsym(handle_, "recordingEngineCall"));
+        Call call;
+        const char* bytes = nullptr;
+        int size = 0;
+        int nullPassword = 1;
+        const char* password = nullptr;
+        call.calls = read(&bytes, &size, &nullPassword, &password, call.arguments);
+        call.data = QByteArray(bytes, size);
+        call.nullPassword = nullPassword != 0;
+        call.password = password;
+        return call;
+    }
+
+private:
+    void* handle_ = nullptr;
+};
+
+// The skin goes to the engine with a present but empty password and the three ones, and the
+// start goes on whatever the engine answers.
+TEST_F(ApplySkin, HandsTheSkinOverWithAnEmptyPasswordAndOnesWhateverTheAnswer) {
+    for (const int answer : {0, 1, -1, 42}) {
+        fs::remove_all(enginePath());
+        const RecordingEngine engine(enginePath());
+        engine.answer(answer);
+        applySkin(folder.string(), library);
+
+        const RecordingEngine::Call call = engine.lastCall();
+        EXPECT_EQ(call.calls, 1) << answer;
+        EXPECT_EQ(call.data, skinData()) << answer;
+        EXPECT_FALSE(call.nullPassword) << answer;
+        EXPECT_EQ(call.password, "") << answer;
+        EXPECT_EQ(call.arguments[0], 1) << answer;
+        EXPECT_EQ(call.arguments[1], 1) << answer;
+        EXPECT_EQ(call.arguments[2], 1) << answer;
+        library.unload();
+    }
+}
+
+// Two engines that differ: one in the program's folder, one where the dynamic linker's search
+// finds it (already loaded under its name). The folder's comes first.
+TEST_F(ApplySkin, TheProgramsFolderComesBeforeTheLibraryFolders) {
+    void* searched = ::dlopen(VINTRALE_SKIN_ENGINE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(searched, nullptr);
+    {
+        const RecordingEngine beside(enginePath());
+        applySkin(folder.string(), library);
+        EXPECT_EQ(beside.lastCall().calls, 1);
+        EXPECT_EQ(qApp->styleSheet(), QString()); // the searched engine was never asked
+        library.unload();
+    }
+    ::dlclose(searched);
+}
+
+// Without a readable executable the folder is unknown, which is not the root folder: nothing is
+// written anywhere, and the engine comes from the library folders.
+TEST_F(ApplySkin, AnUnknownProgramFolderWritesNothingAnywhere) {
+    void* searched = ::dlopen(VINTRALE_SKIN_ENGINE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(searched, nullptr);
+    const fs::path atRoot = fs::path("/") / ".SkinH_EL.so";
+    const bool atRootBefore = fs::exists(fs::symlink_status(atRoot));
+    const fs::path startedIn = fs::current_path();
+    fs::current_path(folder);
+
+    applySkin(std::nullopt, library);
+
+    fs::current_path(startedIn);
+    const bool writtenAtRoot = !atRootBefore && fs::exists(fs::symlink_status(atRoot));
+    if (writtenAtRoot) {
+        fs::remove(atRoot);
+    }
+    EXPECT_FALSE(writtenAtRoot);
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_TRUE(library.isBound());
+    EXPECT_EQ(qApp->styleSheet(), carriedSheet());
+    library.unload();
+    ::dlclose(searched);
 }
 
 // A start whose engine cannot be bound stops with the error box, status 255 and nothing else.

@@ -26,6 +26,7 @@ protected:
     }
     MainWindow& window() { return program.mainWindow(); }
     void tick() { window().drawTimer().fire(); }
+    QString resultsText() { return window().resultsBox()->toPlainText(); }
 
     Program program{ProgramLocation{"/opt/vintrale", "vintrale"}};
     int beeps = 0;
@@ -46,6 +47,70 @@ TEST_F(DrawWiring, StartButtonAndTimerRunTheDraw) {
     window().startStopButton()->click();
     EXPECT_TRUE(program.runState().isIdle);
     EXPECT_EQ(window().drawTimer().period(), 0);
+}
+
+// A box opened from inside a tick: the press that opens it waits while the tick draws and is
+// answered in the tick's last step. The box's own loop must let the run go on.
+struct BoxOpener {
+    const char* what;
+    void (*press)(MainWindow&);
+    const char* caption;
+};
+const BoxOpener boxOpeners[] = {
+    {"按钮2 during a run", [](MainWindow& w) { w.copyButton()->click(); }, "警告"},
+    {"a close request", [](MainWindow& w) { w.requestClose(); }, "提示！"},
+};
+
+void queuePress(MainWindow& window, const BoxOpener& opener) {
+    QMetaObject::invokeMethod(
+        &window, [&window, press = opener.press] { press(window); }, Qt::QueuedConnection);
+}
+
+TEST_F(DrawWiring, TicksRefreshTheResultsWhileABoxOpenedInsideATickIsUp) {
+    for (const BoxOpener& opener : boxOpeners) {
+        window().startStopButton()->click();
+        int ticksInBox = 0;
+        QStringList captions;
+        setMessageBoxScript([&](const MessageBoxRequest& request) {
+            captions.append(request.caption);
+            for (int i = 0; i < 3; ++i) {
+                const QString before = resultsText();
+                tick();
+                ++ticksInBox;
+                EXPECT_NE(resultsText(), before) << opener.what << ", tick " << i;
+            }
+            return MessageAnswer::yes; // to the close question: the window stays, the run too
+        });
+        queuePress(window(), opener);
+        tick();
+        EXPECT_EQ(captions, QStringList{QString::fromUtf8(opener.caption)}) << opener.what;
+        EXPECT_EQ(ticksInBox, 3) << opener.what;
+        EXPECT_FALSE(program.runState().isIdle) << opener.what;
+        window().startStopButton()->click();
+    }
+}
+
+TEST_F(DrawWiring, TimedRunEndsWhileABoxOpenedInsideATickIsStillUp) {
+    window().timedModeCheck()->setChecked(true);
+    window().secondsEdit()->setText(QStringLiteral("1"));
+    window().startStopButton()->click();
+    int ticks = 1; // the tick that opens the box
+    setMessageBoxScript([&](const MessageBoxRequest&) {
+        while (!program.runState().isIdle && ticks < 50) {
+            tick();
+            ++ticks;
+        }
+        // Ended behind the box: the beep, the window back, the full time in the caption.
+        EXPECT_EQ(beeps, 1);
+        EXPECT_TRUE(window().isShownOnScreen());
+        EXPECT_EQ(window().caption(), QStringLiteral("Vintrale-[00：00：01]"));
+        EXPECT_EQ(window().drawTimer().period(), 0);
+        return MessageAnswer::ok;
+    });
+    queuePress(window(), boxOpeners[0]);
+    tick();
+    EXPECT_EQ(ticks, 10);
+    EXPECT_TRUE(program.runState().isIdle);
 }
 
 TEST_F(DrawWiring, TimedRunEndsByItselfWithABeep) {

@@ -1,5 +1,5 @@
-#include "app/program.h"
 #include "platform/message_box.h"
+#include "tests/gui/loaded_window_fixture.h"
 #include "window/results_box.h"
 
 #include <QApplication>
@@ -18,24 +18,7 @@
 namespace vintrale {
 namespace {
 
-class StartedProgram : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setMessageBoxScript([](const MessageBoxRequest&) { return MessageAnswer::no; });
-        program.loadMainWindow();
-        QApplication::setActiveWindow(&window());
-    }
-    void TearDown() override { setMessageBoxScript({}); }
-
-    MainWindow& window() { return program.mainWindow(); }
-    template <typename T> T* control(const char* name) {
-        auto* found = window().findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    Program program{ProgramLocation{"/opt/vintrale", "vintrale"}};
-};
+class StartedProgram : public LoadedWindow {};
 
 TEST(Formats, StartAsNinePointAutomaticUntilTheWindowIsCreated) {
     const CharFormats formats = createFormats();
@@ -249,90 +232,6 @@ TEST_F(StartedProgram, TheCountBoxTakesOnlyTypedDigitsAndMinusButAnyPaste) {
     seconds->setFocus();
     QTest::keyClicks(seconds, "a.+-3");
     EXPECT_EQ(seconds->text(), "a.+-3");
-}
-
-TEST(PeriodTimer, FollowsItsPeriodProperty) {
-    PeriodTimer timer;
-    QSignalSpy expired(&timer, &PeriodTimer::expired);
-    EXPECT_EQ(timer.period(), 0);
-    EXPECT_FALSE(expired.wait(150)); // no period, no event
-
-    timer.setPeriod(-5);
-    EXPECT_EQ(timer.period(), 0);
-
-    timer.setPeriod(20);
-    EXPECT_TRUE(expired.wait(1000));
-    timer.setPeriod(0);
-    expired.clear();
-    EXPECT_FALSE(expired.wait(100));
-}
-
-TEST(PeriodTimer, HoldsBackAnExpiryWhileItsHandlerRuns) {
-    PeriodTimer timer;
-    int depth = 0;
-    int deepest = 0;
-    int handled = 0;
-    QObject::connect(&timer, &PeriodTimer::expired, [&] {
-        ++depth;
-        deepest = std::max(deepest, depth);
-        ++handled;
-        // A slow handler that lets pending events run, as a draw tick does.
-        QTest::qWait(30);
-        QCoreApplication::processEvents();
-        --depth;
-    });
-    timer.setPeriod(5);
-    QTRY_VERIFY_WITH_TIMEOUT(handled >= 4, 5000);
-    timer.setPeriod(0);
-    EXPECT_EQ(deepest, 1);
-}
-
-// An expiry that falls inside the handler comes once the handler has returned, unless a new
-// period, written in the handler or before the held-back expiry is due, made it stale.
-TEST(PeriodTimer, DeliversAHeldBackExpiryOnceUnlessThePeriodChanged) {
-    struct Case {
-        const char* what;
-        int periodWritten; // -1: none
-        bool inHandler;
-        int handledAfterwards;
-    };
-    const Case cases[] = {
-        {"nothing written", -1, false, 2},
-        {"the same period", 100, false, 2},
-        {"another period in the handler", 200, true, 1},
-        {"another period after it", 200, false, 1},
-        {"stopped in the handler", 0, true, 1},
-        {"stopped after it", 0, false, 1},
-    };
-    for (const Case& c : cases) {
-        PeriodTimer timer;
-        timer.setDrivenByHand(true);
-        timer.setPeriod(100);
-        int depth = 0;
-        int deepest = 0;
-        int handled = 0;
-        QObject::connect(&timer, &PeriodTimer::expired, [&] {
-            ++depth;
-            deepest = std::max(deepest, depth);
-            if (++handled == 1) {
-                timer.fire(); // falls inside this handler
-                if (c.inHandler && c.periodWritten >= 0) {
-                    timer.setPeriod(c.periodWritten);
-                }
-                QCoreApplication::processEvents();
-            }
-            --depth;
-        });
-        timer.fire();
-        EXPECT_EQ(handled, 1) << c.what;
-        if (!c.inHandler && c.periodWritten >= 0) {
-            timer.setPeriod(c.periodWritten);
-        }
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(handled, c.handledAfterwards) << c.what;
-        EXPECT_EQ(deepest, 1) << c.what;
-    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,27 @@ TEST_F(StartSteps, ARefusedInstanceFinishesItsStartThenTheLoopDestroysTheWindow)
 
     program.exitCleanup();
     EXPECT_EQ(program.formats().redFormat, nullptr);
+}
+
+// Loads the window of a program whose created event runs out of memory in its first step.
+void loadWindowRunningOutOfMemory() {
+    setMessageBoxScript([](const MessageBoxRequest& request) {
+        std::cerr << request.caption.toStdString() << ": " << request.text.toStdString()
+                  << " style " << static_cast<int>(request.style) << '\n';
+        return MessageAnswer::ok;
+    });
+    Program program{ProgramLocation{"/opt/vintrale", "vintrale"},
+                    StartupSteps{[] { throw std::bad_alloc(); }, {}}};
+    program.loadMainWindow();
+    std::cerr << "the start went on";
+}
+
+// Whatever runs out of memory while the window is loaded, the start ends like every road it
+// cannot go on from: the error box, then status 255, not an abort.
+TEST(WindowLoad, AnAllocationThatFailsEndsWithTheErrorBoxAndStatus255) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(loadWindowRunningOutOfMemory(), ::testing::ExitedWithCode(255),
+                "错误: 内存不足.*主窗口.* style 16");
 }
 
 TEST(StartStepDefaults, ATestProgramNeitherSkinsNorRefuses) {

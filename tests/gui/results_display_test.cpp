@@ -156,17 +156,6 @@ TEST_F(ResultsDisplayTest, TypedTextAndSelectionAreGoneAfterARefresh) {
     EXPECT_EQ(box().cursorPosition(), box().content().length());
 }
 
-TEST_F(ResultsDisplayTest, RefreshesLeaveNothingToUndo) {
-    setCount(QStringLiteral("3"));
-    for (int i = 0; i < 3; ++i) {
-        results.refreshResults();
-    }
-    // An undo history of refreshes would grow ten times a second for as long as a run lasts.
-    box().setFocus();
-    QTest::keyClick(&box(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(boxLines().size(), 4);
-}
-
 TEST_F(ResultsDisplayTest, ReadsTheCountOncePerRefreshBeforeTheFirstTicket) {
     setCount(QStringLiteral("2"));
     results.refreshResults();

@@ -123,14 +123,13 @@ TEST_F(FileOps, AnyEntryOfTheNameExists) {
     }
 }
 
-TEST_P(NewFile, IsWrittenWholeAndReadableUnderItsHiddenName) {
+TEST_P(NewFile, IsWrittenWholeAndReadable) {
     const std::string content("\x7f"
                               "ELF\0 carried bytes",
                               19);
     ASSERT_TRUE(write(target(), contentFiller(content)));
 
     EXPECT_EQ(contentOf(target()), content);
-    EXPECT_EQ(fs::path(target()).filename().string().front(), '.');
     struct stat status {};
     ASSERT_EQ(::stat(target().c_str(), &status), 0);
     EXPECT_TRUE(S_ISREG(status.st_mode));

@@ -26,6 +26,30 @@ TEST(ProcessList, FindsThisProcessUnderItsExecutableName) {
     EXPECT_EQ(self->realUid, static_cast<std::uint32_t>(::getuid()));
 }
 
+TEST(ProgramLocation, SplitsThePathAndTellsTheRootFolderFromAnUnknownOne) {
+    struct Case {
+        const char* path;
+        const char* directory;
+        const char* name;
+        const char* workingFolder;
+    };
+    const Case cases[] = {
+        {"/opt/v/vintrale", "/opt/v", "vintrale", "/opt/v"},
+        {"/vintrale", "", "vintrale", "/"},
+        {"/opt/v/维特", "/opt/v", "维特", "/opt/v"},
+    };
+    for (const Case& c : cases) {
+        const ProgramLocation location = splitExecutablePath(c.path);
+        EXPECT_EQ(location.directory, std::optional<std::string>(c.directory)) << c.path;
+        EXPECT_EQ(location.executableName, c.name) << c.path;
+        EXPECT_EQ(workingFolderOf(location), std::optional<std::string>(c.workingFolder)) << c.path;
+    }
+    // No readable executable: no folder at all, so nothing is made current or written anywhere.
+    EXPECT_EQ(workingFolderOf(ProgramLocation{}), std::nullopt);
+    EXPECT_EQ(currentProgramLocation().directory,
+              std::optional<std::string>(fs::read_symlink("/proc/self/exe").parent_path()));
+}
+
 TEST(ProcessList, IsEmptyWithoutAProcessFolder) {
     EXPECT_TRUE(listProcesses("/nonexistent/proc").empty());
 }
