@@ -7,8 +7,8 @@ import signal
 
 from draw_cases import (COPY, COUNT, SECONDS, START_STOP, TIMED_MODE, RESULTS_BOX, check_tickets,
                         copy_results)
-from guard_cases import (ENGINE, ERROR, REFUSAL, end_normally, main_window_of, run_path_of,
-                         searchable_engines, windows_of)
+from guard_cases import (ENGINE, ERROR, REFUSAL, end_normally, installed_library_folder,
+                         main_window_of, searchable_engines, windows_of)
 from harness import Desktop, HarnessError, wait_until
 from tray_cases import hide_to_tray
 
@@ -133,7 +133,7 @@ def without_write_permission(argv):
 
 
 def unwritable_program_folder(executable):
-    # Either the engine comes from the library folder named by the run path, or the program
+    # Either the engine comes from the installed library folder, or the program
     # stops with the error box; nothing is written either way.
     with Desktop(executable) as desk:
         for label, with_library in (("with the library folder", True), ("alone", False)):
@@ -141,13 +141,12 @@ def unwritable_program_folder(executable):
             bin_folder = os.path.join(prefix, "bin")
             os.makedirs(bin_folder)
             if with_library:
-                run_path = [p for p in run_path_of(executable) if "$ORIGIN" in p]
-                library = os.path.normpath(run_path[0].replace("$ORIGIN", bin_folder))
+                library = installed_library_folder(bin_folder)
                 os.makedirs(library)
                 with open(os.path.join(os.path.dirname(executable), ENGINE), "rb") as built, \
                         open(os.path.join(library, ENGINE), "wb") as copy:
                     copy.write(built.read())
-            elif searchable_engines(executable, bin_folder):
+            elif searchable_engines():
                 raise HarnessError("an engine the search finds spoils this case")
             name = "vintrale-ro"
             with open(executable, "rb") as built, open(os.path.join(bin_folder, name), "wb") as f:
@@ -196,7 +195,7 @@ def engine_entries_that_are_no_engine(executable):
             os.makedirs(folder)
             entry = os.path.join(folder, ENGINE)
             make(entry)
-            if searchable_engines(executable, folder):
+            if searchable_engines():
                 raise HarnessError("an engine the search finds spoils this case")
             before = os.lstat(entry)
             program = desk.start_program(folder=os.path.basename(folder))
