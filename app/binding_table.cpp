@@ -20,6 +20,8 @@ void Program::bindHandlers() {
                      [tray] { tray->onWindowDestroying(); });
     QObject::connect(trayIcon_.get(), &TrayIcon::trayEvent, window,
                      [tray](int type) { tray->onTrayEvent(type); });
+    QObject::connect(trayIcon_.get(), &TrayIcon::availabilityChanged, window,
+                     [tray](bool available) { tray->onTrayAvailabilityChanged(available); });
     QObject::connect(window->showWindowItem(), &QAction::triggered, window,
                      [tray] { tray->onShowWindowSelected(); });
     QObject::connect(window->exitItem(), &QAction::triggered, window,

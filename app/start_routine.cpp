@@ -1,3 +1,4 @@
+#include "app/end_signals.h"
 #include "app/instance_guard.h"
 #include "app/program.h"
 #include "app/skin.h"
@@ -44,6 +45,13 @@ int startRoutine(const char* programName) {
         [ownName = location.executableName] { return anotherInstanceRunning(ownName); },
     };
     Program program(std::move(location), std::move(startupSteps));
+    // Before the window loads: a signal during its start-up boxes is answered once a loop runs.
+    // A second signal while the first is handled changes nothing: the destruction is queued.
+    EndOnSignals endOnSignals([&program] {
+        if (!program.mainWindow().isDestroyed()) {
+            program.mainWindow().destroyQueued();
+        }
+    });
     program.loadMainWindow();
     if (!program.mainWindow().isDestroyed()) {
         // exit() rather than quit(): quit() asks every window to close first, and a tray icon's

@@ -87,4 +87,11 @@ bool CloseToTray::onSessionEndQuery(bool mayAsk) {
     return true;
 }
 
+void CloseToTray::onTrayAvailabilityChanged(bool available) {
+    // The icon stays in TrayState: Qt docks it again in the next tray that comes.
+    if (!available && !window_.isShownOnScreen() && !window_.isDestroyed()) {
+        window_.showMinimized();
+    }
+}
+
 } // namespace vintrale

@@ -21,6 +21,9 @@ public:
     // a close, where the session lets us ask. Yes keeps the program in the tray; the result is
     // true when the program objects to the end.
     bool onSessionEndQuery(bool mayAsk);
+    // The notification area went away or came back. Gone while the window hides in it, the
+    // window would be out of reach: it comes back minimised, as when there is no tray at all.
+    void onTrayAvailabilityChanged(bool available);
 
 private:
     bool askToMinimise() const;

@@ -80,6 +80,7 @@ private:
     void buildControls();
     void fitOuterSizeToFrame();
     void destroyNow();
+    void forgetIconicStart();
     bool startsWindowMove(QObject* watched) const;
     bool filterTypedCount(QEvent* event) const;
 
