@@ -21,6 +21,8 @@ void Program::bindHandlers() {
                      [tray] { tray->onWindowDestroying(); });
     QObject::connect(&system_.trayIcon(), &TrayIcon::trayEvent, window,
                      [tray](int type) { tray->onTrayEvent(type); });
+    QObject::connect(&system_.trayIcon(), &TrayIcon::availabilityChanged, window,
+                     [tray](bool available) { tray->onTrayAvailabilityChanged(available); });
     QObject::connect(window->showWindowItem(), &QAction::triggered, window,
                      [tray] { tray->onShowWindowSelected(); });
     QObject::connect(window->exitItem(), &QAction::triggered, window,

@@ -1,3 +1,4 @@
+#include "app/end_signals.h"
 #include "app/program.h"
 #include "platform/log.h"
 #include "platform/program_location.h"
@@ -46,6 +47,13 @@ int startRoutine(const char* programName) {
 
     Program program(std::move(location),
                     StartupSteps{.applySkin = true, .refuseSecondInstance = true});
+    // Before the window loads: a signal during its start-up boxes is answered once a loop runs.
+    // A second signal while the first is handled changes nothing: the destruction is queued.
+    EndOnSignals endOnSignals([&program] {
+        if (!program.mainWindow().isClosedForGood()) {
+            program.mainWindow().destroyQueued();
+        }
+    });
     program.loadMainWindow();
     if (!program.mainWindow().isClosedForGood()) {
         // exit() rather than quit(): quit() asks every window to close first, and a tray icon's

@@ -66,7 +66,15 @@ void TrayBehaviour::onExitSelected() {
 
 // The icon must go before the window does: while one is shown, the loop would not end.
 void TrayBehaviour::onWindowDestroying() {
+    windowGone_ = true;
     system_.removeTrayIcon();
+}
+
+void TrayBehaviour::onTrayAvailabilityChanged(bool available) {
+    // The icon stays in TrayState: the next tray that comes shows it again.
+    if (!available && !window_.isShownOnScreen() && !windowGone_) {
+        window_.minimise();
+    }
 }
 
 bool TrayBehaviour::onSessionEndQuery(bool mayAsk) {

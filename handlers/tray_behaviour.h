@@ -22,6 +22,9 @@ public:
     // a close, where the session lets us ask. Yes keeps the program in the tray; the result is
     // true when the program objects to the end.
     bool onSessionEndQuery(bool mayAsk);
+    // The notification area went away or came back. Gone while the window hides in it, the
+    // window would be out of reach: it comes back minimised, as when there is no tray at all.
+    void onTrayAvailabilityChanged(bool available);
 
 private:
     bool askToMinimise() const;
@@ -32,6 +35,8 @@ private:
     // Set when the session may end: its end then closes the window, and that close must not ask
     // a second time.
     bool sessionEndAllowed_ = false;
+    // The window went for good: nothing brings it back any more.
+    bool windowGone_ = false;
 };
 
 } // namespace vintrale

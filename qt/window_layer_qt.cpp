@@ -2,8 +2,8 @@
 
 #include "platform/utf8.h"
 #include "qt/text_char_format.h"
-#include "window/main_window.h"
 #include "results_box/results_box.h"
+#include "window/main_window.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -3,28 +3,18 @@
 #include "core/tip_text.h"
 #include "platform/utf8.h"
 #include "resources/carried_files.h"
+#include "tray/icon_file.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
-#include <QImage>
-#include <QPixmap>
 #include <QSystemTrayIcon>
+#include <QTimer>
+#include <chrono>
 
 namespace vintrale {
 
 namespace {
-
-// Only an icon file counts: data in any other image format is no icon, as unreadable data is.
-QIcon iconFromFileData(const QByteArray& data) {
-    if (data.isEmpty()) {
-        return {};
-    }
-    QImage image;
-    if (!image.loadFromData(data, "ICO")) {
-        return {};
-    }
-    return QIcon(QPixmap::fromImage(image));
-}
 
 QString cutTip(const QString& tipText) {
     return toQString(cutTipText(toUtf8(tipText)));
@@ -50,8 +40,30 @@ std::function<bool()>& availabilityProbe() {
 
 } // namespace
 
-TrayIcon::TrayIcon() {
+TrayIcon::TrayIcon() : trayAvailable_(isTrayAvailable()) {
     sinceStart_.start();
+    // The X11 platform tells when the tray's selection owner changes: a panel that crashes, is
+    // restarted or replaced. Qt watches the same signal to dock its icons again. Elsewhere it
+    // does not exist, and a slow look once in a while takes its place. (The native interface is
+    // a QObject as its first and only base; the header that declares it is private.)
+    auto* platform = reinterpret_cast<QObject*>(QGuiApplication::platformNativeInterface());
+    if (platform != nullptr &&
+        platform->metaObject()->indexOfSignal("systemTrayWindowChanged(QScreen*)") >= 0) {
+        connect(platform, SIGNAL(systemTrayWindowChanged(QScreen*)), this,
+                SLOT(recheckAvailability()));
+    } else if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, &TrayIcon::recheckAvailability);
+        poll->start(std::chrono::seconds(2));
+    }
+}
+
+void TrayIcon::recheckAvailability() {
+    const bool available = isTrayAvailable();
+    if (available != trayAvailable_) {
+        trayAvailable_ = available;
+        emit availabilityChanged(available);
+    }
 }
 
 TrayIcon::~TrayIcon() = default;

@@ -36,10 +36,19 @@ public:
     // function restores the real clock.
     void setClockForTests(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
 
+public slots:
+    // Asks the desktop again whether it has a notification area and reports a change. The X11
+    // tray is watched (a panel that ends or comes is seen at once); tests call this after
+    // changing the probe.
+    void recheckAvailability();
+
 signals:
     // Delivered from the event loop, never from inside the notification area's own mouse
     // handling, so a handler may drop the icon that was clicked.
     void trayEvent(int type);
+    // The notification area went away or came (back). An icon we still hold is docked again by
+    // Qt when a tray comes.
+    void availabilityChanged(bool available);
 
 private:
     void onActivated(int reason);
@@ -49,6 +58,7 @@ private:
     TrayClickPairing pairing_;
     QElapsedTimer sinceStart_;
     std::function<std::int64_t()> clock_;
+    bool trayAvailable_ = false;
 };
 
 // The icon file the program carries for the tray.

@@ -240,6 +240,17 @@ void MainWindow::setCaption(const QString& caption) {
     setWindowTitle(caption);
 }
 
+// A window minimised once and restored by the window manager (from the task bar) keeps "start
+// iconic" in its X11 hints: Qt saw no state change of its own and rewrites the hints only on one.
+// Shown again after a hiding, it would come back minimised, out of sight. A change while it is
+// off the screen rewrites them.
+void MainWindow::forgetIconicStart() {
+    if (QWindow* native = windowHandle()) {
+        native->setWindowStates(Qt::WindowMinimized);
+        native->setWindowStates(Qt::WindowNoState);
+    }
+}
+
 bool MainWindow::isShownOnScreen() const {
     return isVisible();
 }
@@ -252,6 +263,9 @@ void MainWindow::setShownOnScreen(bool shown) {
     if (isMinimized()) {
         showNormal();
     } else {
+        if (!isVisible()) {
+            forgetIconicStart();
+        }
         show();
     }
     raise();

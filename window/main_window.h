@@ -84,6 +84,7 @@ private:
     void takeRole(ControlRole role, QWidget* widget);
     void fitOuterSizeToFrame();
     void closeForGood();
+    void forgetIconicStart();
 
     QMenuBar* menuBar_ = nullptr;
     QMenu* trayMenu_ = nullptr;

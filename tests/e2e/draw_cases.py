@@ -98,9 +98,13 @@ def timed_run_ends_by_itself_even_from_the_tray(executable):
         program = desk.start_program()
         win = desk.wait_window(CAPTION)
         desk.click_child(win, *TIMED_MODE)
-        set_line_edit(desk, win, SECONDS, "2")
+        # Long enough that the window is surely in the tray before the run ends, however busy
+        # the machine: the question and its answer take a few round trips.
+        set_line_edit(desk, win, SECONDS, "8")
         desk.click_child(win, *START_STOP)
-        desk.wait_caption(win, "Vintrale-[00：00：00]")
+        # Any elapsed time: a slow look may miss the first second.
+        wait_until(lambda: desk.window_name(win).startswith("Vintrale-["),
+                   f"the elapsed-time caption (now {desk.window_name(win)!r})")
         desk.key(win, "Escape")
         desk.answer_box(CLOSE_QUESTION, "y")
         wait_until(lambda: not desk.is_mapped(win), "the window to hide in the tray")
@@ -108,7 +112,7 @@ def timed_run_ends_by_itself_even_from_the_tray(executable):
         # The end of the run brings the window back and takes the icon away.
         wait_until(lambda: desk.is_mapped(win), "the window back after the timed run")
         wait_until(lambda: not desk.tray_icons(), "the tray icon to go")
-        assert desk.window_name(win) == "Vintrale-[00：00：02]"
+        assert desk.window_name(win) == "Vintrale-[00：00：08]"
         check_tickets(copy_results(desk, win), 5)
         assert program.running()
 

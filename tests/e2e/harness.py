@@ -4,7 +4,8 @@ Every test gets its own desktop: an Xvfb server on a display number that Xvfb pi
 openbox (the window frame and Alt+F4), then trayer (the notification area), in that order, since
 trayer started before the window manager stays unmapped. Tests run side by side without meeting.
 
-    with Desktop(exe) as desk:              # exe: the built program; screen=(w, h) optional
+    with Desktop(exe) as desk:              # exe: the built program; screen=(w, h) optional;
+                                            # tray=False: a desktop without a notification area
         prog = desk.start_program()         # a fresh copy under a unique name in a temp folder
         win = desk.wait_window("Vintrale")  # window id, once it is mapped (exact caption)
         desk.close_window(win)              # Alt+F4, as the user presses it
@@ -13,17 +14,23 @@ trayer started before the window manager stays unmapped. Tests run side by side 
 
 Functions of Desktop (all waits poll until the condition holds or fail with a clear message):
   start_program(name=None, folder=None, extra_env=None, run_as=None,
-                arguments=())
+                arguments=(), wrap=None)
                                          copy the executable as folder/name and start it; the same
                                          name again reuses the copy (second-instance tests);
                                          run_as: an Account (accounts.py) whose folder, copy and
                                          process it all becomes;
-                                         arguments: the command line after the program's name
+                                         arguments: the command line after the program's name;
+                                         wrap(argv): the command line that execs it (valgrind,
+                                         dropped privileges)
+  stop_tray(), start_tray()              the notification area goes away (its panel is killed, as
+                                         in a crash) or comes (back)
+  stop_display()                         the X server goes away under the programs
   fake_command(name)                     put an executable `name` first on the program's PATH that
                                          records its arguments; returns a Recording (.calls())
   wait_window(caption) / wait_gone(caption) / find_windows(caption, visible_only)
   window_name(win), wait_caption(win, caption), is_mapped(win)
-  client_geometry(win), frame_extents(win), outer_geometry(win), size_hints(win),
+  client_geometry(win), placed_client_geometry(win) (once the window manager has placed it),
+  frame_extents(win), outer_geometry(win), size_hints(win),
   allowed_actions(win), motif_hints(win)
   activate(win), key(win, *keys), close_window(win)
   answer_box(caption, key)
@@ -31,7 +38,8 @@ Functions of Desktop (all waits poll until the condition holds or fail with a cl
   move_pointer(x, y), drag(start, end)   screen points; drag holds the left button
   tray_icons(), tray_icon_geometry()     windows embedded in trayer; geometry of the only one
   click_tray_icon(button=1, repeat=1)    click the middle of the only tray icon
-  wait_popup_menu(program), choose_menu_item(index)   the open popup menu, picked by keyboard
+  wait_popup_menu(program), choose_menu_item(menu, index)   the open popup menu, picked by a click
+  dismiss_popup_menu(menu)               Escape until the menu has closed
   clipboard_text(), set_clipboard_text(text), pointer_position()
   grab(win, x, y, width, height)         raw pixels of a part of the window, to compare
 Program: .pid, .path, .name, .wait_exit(timeout) -> exit status, .running(), .output()
@@ -53,6 +61,24 @@ from x11_queries import WindowQueries
 
 TRAYER_ARGS = ["--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
                "--SetDockType", "true", "--SetPartialStrut", "true", "--expand", "true"]
+
+
+# Prints the window that owns _NET_SYSTEM_TRAY_S0, 0 for none: through xprop's own library, so no
+# extra package is needed. Runs as a child so a broken display never takes the test with it.
+_SELECTION_OWNER = r'''
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XGetSelectionOwner.restype = ctypes.c_ulong
+x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+d = x.XOpenDisplay(None)
+if not d:
+    sys.exit(1)
+print(x.XGetSelectionOwner(d, x.XInternAtom(d, b"_NET_SYSTEM_TRAY_S0", 0)))
+'''
 
 
 class Program:
@@ -101,9 +127,10 @@ class Recording:
 
 
 class Desktop(WindowQueries, UserInput):
-    def __init__(self, executable, screen=(1024, 768)):
+    def __init__(self, executable, screen=(1024, 768), tray=True):
         self.executable = os.path.abspath(executable)
         self.screen = screen
+        self.with_tray = tray
         self.display = None
         self.programs = []
         self._helpers = []
@@ -119,7 +146,8 @@ class Desktop(WindowQueries, UserInput):
             self._start_xvfb()
             self._start_helper(["openbox"], "openbox")
             wait_until(self._window_manager_ready, "openbox to manage the screen")
-            self._start_tray()
+            if self.with_tray:
+                self.start_tray()
         except BaseException:
             self._stop_all()
             raise
@@ -176,7 +204,7 @@ class Desktop(WindowQueries, UserInput):
         log.close()
         self._helpers.append((label, process))
 
-    def _start_tray(self, attempts=3):
+    def start_tray(self, attempts=3):
         # Now and then, right after openbox has come up, trayer's panel is never mapped: its map
         # request is lost. A fresh trayer then comes up, so give it a few chances.
         for attempt in range(1, attempts + 1):
@@ -195,7 +223,35 @@ class Desktop(WindowQueries, UserInput):
         trayer = self._helpers[-1][1]
         if trayer.poll() is not None:
             raise HarnessError(f"trayer ended with {trayer.returncode}: {self._log('trayer.log')}")
-        return self._xdotool("search", "--onlyvisible", "--class", "trayer")
+        return self._xdotool("search", "--onlyvisible", "--class", "trayer") and \
+            self.tray_selection_owned()
+
+    def tray_selection_owned(self):
+        """Whether a notification area owns the tray selection of screen 0 (what programs ask)."""
+        return self._run(["python3", "-c", _SELECTION_OWNER], check=False).strip() not in ("", "0")
+
+    def stop_tray(self):
+        """Kills trayer outright, as a crashing panel goes, and waits until its panel and its
+        tray selection are gone."""
+        for index, (label, process) in enumerate(self._helpers):
+            if label == "trayer" and process.poll() is None:
+                process.kill()
+                process.wait()
+                del self._helpers[index]
+                break
+        else:
+            raise HarnessError("no trayer runs")
+        wait_until(lambda: not self._xdotool("search", "--class", "trayer")
+                   and not self.tray_selection_owned(), "the notification area to go")
+
+    def stop_display(self):
+        """Kills the X server under the running programs."""
+        for label, process in self._helpers:
+            if label == "Xvfb":
+                process.kill()
+                process.wait()
+                return
+        raise HarnessError("no Xvfb runs")
 
     def _window_manager_ready(self):
         result = self._run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
@@ -254,10 +310,12 @@ class Desktop(WindowQueries, UserInput):
         return self._run(["xdotool", *args], check=False).split()
 
     def start_program(self, name=None, folder=None, extra_env=None, run_as=None,
-                      arguments=()):
+                      arguments=(), wrap=None):
         """Starts a copy of the executable. Each call without a name makes a new unique name, so
         the single-instance guard never sees two tests as one program. With run_as, the copy, its
-        folder and the process belong to that account, which gets a home folder of its own."""
+        folder and the process belong to that account, which gets a home folder of its own.
+        wrap(argv) may return the command line that starts it, which must exec the program in the
+        same process."""
         if name is None:
             self._copies += 1
             name = f"vintrale-e2e-{os.getpid()}-{self._copies}"
@@ -272,6 +330,8 @@ class Desktop(WindowQueries, UserInput):
         argv = [path]
         if run_as is not None:
             argv = self._as_account(run_as, directory, path, env)
+        if wrap is not None:
+            argv = wrap(argv)
         env.update(extra_env or {})
         log_path = os.path.join(self.folder, f"{name}-{len(self.programs)}.log")
         with open(log_path, "wb") as log:

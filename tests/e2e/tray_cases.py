@@ -55,8 +55,8 @@ def tray_menu_items(executable):
             win = desk.wait_window(CAPTION)
             hide_to_tray(desk, win)
             desk.click_tray_icon(button=3)
-            desk.wait_popup_menu(program)
-            desk.choose_menu_item(item)
+            menu = desk.wait_popup_menu(program)
+            desk.choose_menu_item(menu, item)
             if item == SHOW_WINDOW:
                 wait_shown_without_icon(desk, win)
                 assert program.running()
@@ -74,7 +74,6 @@ def dismissing_tray_menu_changes_nothing(executable):
         hide_to_tray(desk, win)
         desk.click_tray_icon(button=3)
         menu = desk.wait_popup_menu(program)
-        desk.press("Escape")
-        wait_until(lambda: not desk.is_mapped(menu), "the menu to close")
+        desk.dismiss_popup_menu(menu)
         assert program.running() and not desk.is_mapped(win)
         assert len(desk.tray_icons()) == 1

@@ -8,7 +8,12 @@ from waiting import DEFAULT_TIMEOUT, die_with_parent, wait_until
 
 class UserInput:
     def activate(self, win):
+        """Makes win the active window and waits until it holds the keyboard focus: the window
+        manager marks a window active as it asks for the focus, and a key sent in between goes to
+        the window that had it."""
         self._run(["xdotool", "windowactivate", "--sync", str(win)])
+        wait_until(lambda: self._run(["xdotool", "getwindowfocus"], check=False).strip()
+                   == str(win), f"window {win} to hold the keyboard focus")
 
     def key(self, win, *keys):
         """Presses keys (xdotool names: Escape, Return, Tab, alt+F4, n ...) with win active."""
@@ -51,12 +56,28 @@ class UserInput:
 
     def click_child(self, win, x, y, button=1, repeat=1):
         """Clicks at a point given in the window's client coordinates."""
-        left, top, _w, _h = self.client_geometry(win)
+        left, top, _w, _h = self.placed_client_geometry(win)
         self.click_at(left + x, top + y, button, repeat)
 
-    def choose_menu_item(self, index):
-        """Picks the item at index (0 first) of the open popup menu with the keyboard."""
-        self.press(*(["Down"] * (index + 1)), "Return")
+    def choose_menu_item(self, menu, index, count=2):
+        """Clicks the item at index (0 first) of the open popup menu of count items. A click, not
+        the keyboard: the menu grabs the keyboard only some time after it is on screen, and keys
+        sent before that go elsewhere."""
+        x, y, width, height = self.client_geometry(menu)
+        self.click_at(x + width // 2, y + height * (2 * index + 1) // (2 * count))
+
+    def dismiss_popup_menu(self, menu):
+        """Escape on the open menu. The menu takes the keyboard some time after it is mapped; an
+        Escape sent before then goes nowhere (nothing of ours has the focus while the window
+        hides in the tray), so it is sent again until the menu has closed."""
+        def closed():
+            self.press("Escape")
+            try:
+                wait_until(lambda: not self.is_mapped(menu), "the menu to close", timeout=2)
+                return True
+            except AssertionError:
+                return False
+        wait_until(closed, "the menu to close on Escape")
 
     def click_tray_icon(self, button=1, repeat=1):
         x, y, width, height = self.tray_icon_geometry()

@@ -52,6 +52,24 @@ class WindowQueries:
         return tuple(int(info[k]) for k in
                      ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
+    def placed_client_geometry(self, win, timeout=DEFAULT_TIMEOUT):
+        """client_geometry once the window is on screen where it stays: a window that was just
+        shown again is framed and placed by the window manager a moment later, and a click aimed
+        at where it first appeared would land elsewhere. The place counts once three looks in a
+        row agree and the window lies on the screen."""
+        seen = []
+
+        def placed():
+            if not self.is_mapped(win):
+                seen.clear()
+                return None
+            seen.append(self.client_geometry(win))
+            x, y, width, height = seen[-1]
+            screen_width, screen_height = self.screen
+            inside = 0 <= x and 0 <= y and x + width <= screen_width and y + height <= screen_height
+            return len(seen) >= 3 and seen[-1] == seen[-2] == seen[-3] and inside and seen[-1]
+        return wait_until(placed, f"window {win} to settle on the screen", timeout)
+
     def frame_extents(self, win):
         """left, right, top, bottom of the window manager's frame around the client."""
         text = wait_until(
@@ -61,9 +79,10 @@ class WindowQueries:
         return tuple(int(v) for v in text.split("=", 1)[1].split(","))
 
     def outer_geometry(self, win):
-        """x, y, width, height of the window with its frame, as the user sees it."""
-        x, y, width, height = self.client_geometry(win)
+        """x, y, width, height of the window with its frame, as the user sees it, once the window
+        manager has framed and placed it."""
         left, right, top, bottom = self.frame_extents(win)
+        x, y, width, height = self.placed_client_geometry(win)
         return x - left, y - top, width + left + right, height + top + bottom
 
     def size_hints(self, win):
@@ -120,7 +139,14 @@ class WindowQueries:
                            "an icon in the notification area", timeout)
         if len(icons) != 1:
             raise HarnessError(f"expected one tray icon, found {len(icons)}")
-        return self.client_geometry(icons[0])
+        # trayer docks a new icon, then resizes and moves its panel to fit it: a click aimed at
+        # the first place found can miss. The place counts once three looks in a row agree.
+        seen = []
+
+        def settled():
+            seen.append(self.client_geometry(icons[0]))
+            return len(seen) >= 3 and seen[-1] == seen[-2] == seen[-3] and seen[-1]
+        return wait_until(settled, "the tray icon to settle in its place", timeout)
 
     def pointer_position(self):
         fields = dict(line.split("=", 1) for line in

@@ -160,5 +160,28 @@ TEST_F(TrayMenu, ExitEndsWithoutAQuestionAndTakesTheIcon) {
     EXPECT_FALSE(tray().isShown());
 }
 
+// The panel that holds the tray crashes or is replaced: a window hidden in it must not stay out
+// of reach, and the icon is kept for the next tray.
+TEST_F(TrayProgram, ATrayThatGoesLeavesTheWindowOnTheTaskBar) {
+    closeToTray();
+    trayAvailable = false;
+    tray().recheckAvailability();
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(window().isMinimized());
+    EXPECT_TRUE(tray().isShown());
+
+    // A tray that comes back changes nothing of ours: Qt docks the kept icon in it, and
+    // hiding into it works as before.
+    trayAvailable = true;
+    tray().recheckAvailability();
+    EXPECT_TRUE(window().isVisible());
+    closeToTray();
+    EXPECT_FALSE(window().isShownOnScreen());
+    tray().systemTrayIcon()->activated(QSystemTrayIcon::DoubleClick);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window().isShownOnScreen());
+    EXPECT_FALSE(window().isMinimized());
+}
+
 } // namespace
 } // namespace vintrale

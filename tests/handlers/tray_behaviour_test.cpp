@@ -141,6 +141,43 @@ TEST_F(TrayBehaviourTest, ExitQueuesTheDestructionWithoutAQuestionAndTheIconGoes
     EXPECT_FALSE(system.trayTip.has_value());
 }
 
+// The notification area goes (a panel that crashes or is replaced) or comes back. A window
+// hidden in it would be out of reach: it comes back minimised, and the icon is kept for the next
+// tray. Anything else is left as it is.
+TEST_F(TrayBehaviourTest, ATrayThatGoesBringsAHiddenWindowBackMinimised) {
+    struct Case {
+        const char* what;
+        bool inTray;
+        bool windowGone;
+        bool available;
+        bool expectMinimised;
+    };
+    const Case cases[] = {
+        {"gone while hidden in it", true, false, false, true},
+        {"gone while the window is shown", false, false, false, false},
+        {"gone after the window went for good", true, true, false, false},
+        {"back while hidden in it", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeWindow freshWindow;
+        FakeSystem freshSystem;
+        TrayBehaviour fresh(freshWindow, freshSystem);
+        freshWindow.setShownOnScreen(true);
+        if (c.inTray) {
+            freshSystem.answer = MessageAnswer::yes;
+            ASSERT_FALSE(fresh.onCloseQuery());
+        }
+        if (c.windowGone) {
+            fresh.onWindowDestroying();
+            freshSystem.setTrayIcon("Vintrale");
+        }
+        fresh.onTrayAvailabilityChanged(c.available);
+        EXPECT_EQ(freshWindow.minimised, c.expectMinimised);
+        EXPECT_EQ(freshSystem.trayTip.has_value(), c.inTray);
+    }
+}
+
 using SessionEnd = TrayBehaviourTest;
 
 TEST_F(SessionEnd, YesObjectsAndKeepsTheProgramInTheTray) {

@@ -1,0 +1,353 @@
+"""What the program does when its surroundings fail: no tray or a tray that goes, a clipboard
+taken away, no browser hand-off, unusable engine files, racing starts, signals, a display that
+dies, and hostile text pasted into the edit boxes."""
+
+import os
+import signal
+
+from draw_cases import (COPY, COUNT, SECONDS, START_STOP, TIMED_MODE, RESULTS_BOX, check_tickets,
+                        copy_results)
+from guard_cases import (ENGINE, ERROR, REFUSAL, end_normally, installed_library_folder,
+                         main_window_of, searchable_engines, windows_of)
+from harness import Desktop, HarnessError, wait_until
+from tray_cases import hide_to_tray
+
+CAPTION = "Vintrale"
+CLOSE_QUESTION = "提示！"
+TICKET_CEILING = 500000
+
+
+def close_and_end(desk, program, win):
+    """Esc, No to the tray question: the orderly end, status 0, whatever the caption reads."""
+    desk.key(win, "Escape")
+    desk.answer_box(CLOSE_QUESTION, "n")
+    status = program.wait_exit()
+    assert status == 0, f"ended with {status}"
+
+
+def window_state(desk, win):
+    """WM_STATE of a client: "Normal", "Iconic" or "Withdrawn" (hidden with no way back)."""
+    text = desk._run(["xprop", "-id", str(win), "WM_STATE"], check=False)
+    for state in ("Normal", "Iconic", "Withdrawn"):
+        if f"window state: {state}" in text:
+            return state
+    return "Withdrawn"
+
+
+def on_task_bar(desk, win):
+    """Minimised yet listed among the window manager's clients: a task bar offers it."""
+    clients = desk._run(["xprop", "-root", "_NET_CLIENT_LIST"], check=False)
+    return window_state(desk, win) == "Iconic" and hex(win) in clients
+
+
+def bring_back_from_task_bar(desk, win):
+    desk.activate(win)
+    wait_until(lambda: desk.is_mapped(win), "the window to come back from the task bar")
+
+
+def no_tray_at_all_minimises_to_the_task_bar(executable):
+    with Desktop(executable, tray=False) as desk:
+        program = desk.start_program()
+        win = desk.wait_window(CAPTION)
+        desk.key(win, "Escape")
+        desk.answer_box(CLOSE_QUESTION, "y")
+        wait_until(lambda: on_task_bar(desk, win), "the window minimised on the task bar")
+        bring_back_from_task_bar(desk, win)
+        end_normally(desk, program)
+
+
+def tray_gone_while_hidden_brings_the_window_back(executable):
+    with Desktop(executable) as desk:
+        program = desk.start_program()
+        win = desk.wait_window(CAPTION)
+        hide_to_tray(desk, win)
+        desk.stop_tray()
+        wait_until(lambda: on_task_bar(desk, win), "the window on the task bar once the tray went")
+
+        # A new panel gets the icon back, and hiding into it works as before.
+        desk.start_tray()
+        wait_until(lambda: len(desk.tray_icons()) == 1, "the icon back in the new tray")
+        bring_back_from_task_bar(desk, win)
+        hide_to_tray(desk, win)
+        assert len(desk.tray_icons()) == 1, desk.tray_icons()
+        desk.click_tray_icon(repeat=2)
+        wait_until(lambda: desk.is_mapped(win), "the window back from the new tray")
+        wait_until(lambda: not desk.tray_icons(), "the icon to go")
+        assert program.running()
+
+
+def tray_that_comes_after_the_start_is_used(executable):
+    with Desktop(executable, tray=False) as desk:
+        program = desk.start_program()
+        win = desk.wait_window(CAPTION)
+        desk.start_tray()
+        hide_to_tray(desk, win)
+        desk.click_tray_icon(repeat=2)
+        wait_until(lambda: desk.is_mapped(win), "the window back from the tray")
+        end_normally(desk, program)
+
+
+def draw_once(desk, win):
+    """Starts a run, waits until the box shows something else than before it, and stops."""
+    before = desk.grab(win, *RESULTS_BOX)
+    desk.click_child(win, *START_STOP)
+    wait_until(lambda: desk.grab(win, *RESULTS_BOX) != before, "a draw")
+    desk.click_child(win, *START_STOP)
+
+
+def clipboard_taken_right_after_the_copy(executable):
+    with Desktop(executable) as desk:
+        program = desk.start_program()
+        win = desk.wait_window(CAPTION)
+        draw_once(desk, win)
+        tickets = copy_results(desk, win)
+        check_tickets(tickets, 5)
+        desk.set_clipboard_text("taken by another program")
+        # Losing the clipboard is no fault of ours: the next copy simply takes it back.
+        assert copy_results(desk, win) == tickets
+        close_and_end(desk, program, win)
+
+
+def no_browser_hand_off_on_the_path(executable):
+    with Desktop(executable) as desk:
+        empty = os.path.join(desk.folder, "empty-path")
+        os.makedirs(empty)
+        program = desk.start_program(extra_env={"PATH": empty})
+        win = desk.wait_window(CAPTION)
+        desk.click_child(win, *(332, 128))  # 按钮3
+        # The next click is answered only after the trend click was: nothing came of it.
+        desk.click_child(win, *COPY)
+        box = desk.wait_window("提示")
+        assert windows_of(desk, program) == sorted([CAPTION, "提示"]), windows_of(desk, program)
+        desk.key(box, "Return")
+        desk.wait_gone("提示")
+        end_normally(desk, program)
+
+
+def without_write_permission(argv):
+    """Runs argv without the power to override file permissions, which root has."""
+    if os.geteuid() != 0:
+        return argv
+    caps = "-dac_override,-dac_read_search"
+    return ["setpriv", "--bounding-set", caps, "--inh-caps", caps] + argv
+
+
+def unwritable_program_folder(executable):
+    # Either the engine comes from the installed library folder, or the program
+    # stops with the error box; nothing is written either way.
+    with Desktop(executable) as desk:
+        for label, with_library in (("with the library folder", True), ("alone", False)):
+            prefix = os.path.join(desk.folder, "library" if with_library else "alone")
+            bin_folder = os.path.join(prefix, "bin")
+            os.makedirs(bin_folder)
+            if with_library:
+                library = installed_library_folder(bin_folder)
+                os.makedirs(library)
+                with open(os.path.join(os.path.dirname(executable), ENGINE), "rb") as built, \
+                        open(os.path.join(library, ENGINE), "wb") as copy:
+                    copy.write(built.read())
+            elif searchable_engines():
+                raise HarnessError("an engine the search finds spoils this case")
+            name = "vintrale-ro"
+            with open(executable, "rb") as built, open(os.path.join(bin_folder, name), "wb") as f:
+                f.write(built.read())
+            os.chmod(os.path.join(bin_folder, name), 0o755)
+            os.chmod(bin_folder, 0o555)
+            try:
+                program = desk.start_program(name=name, folder=os.path.relpath(bin_folder,
+                                                                               desk.folder),
+                                             wrap=without_write_permission)
+                if with_library:
+                    main_window_of(desk, program)
+                    end_normally(desk, program)
+                else:
+                    box = desk.wait_window(ERROR)
+                    desk.key(box, "Return")
+                    status = program.wait_exit()
+                    assert status == 255, f"{label}: ended with {status}"
+                assert sorted(os.listdir(bin_folder)) == [program.name], \
+                    f"{label}: {os.listdir(bin_folder)}"
+            finally:
+                os.chmod(bin_folder, 0o755)
+
+
+def engine_entries_that_are_no_engine(executable):
+    no_function = os.environ.get("VINTRALE_E2E_NOT_AN_ENGINE")
+    assert no_function, "VINTRALE_E2E_NOT_AN_ENGINE names a library without the function"
+
+    def copy_of(source):
+        def make(path):
+            with open(source, "rb") as original, open(path, "wb") as copy:
+                copy.write(original.read())
+        return make
+
+    def empty(path):
+        open(path, "wb").close()
+
+    def dangling(path):
+        os.symlink(path + ".missing", path)
+
+    cases = {"dangling link": dangling, "empty file": empty,
+             "library without the function": copy_of(no_function)}
+    with Desktop(executable) as desk:
+        for label, make in cases.items():
+            folder = os.path.join(desk.folder, label.replace(" ", "-"))
+            os.makedirs(folder)
+            entry = os.path.join(folder, ENGINE)
+            make(entry)
+            if searchable_engines():
+                raise HarnessError("an engine the search finds spoils this case")
+            before = os.lstat(entry)
+            program = desk.start_program(folder=os.path.basename(folder))
+            box = desk.wait_window(ERROR)
+            assert windows_of(desk, program) == [ERROR], f"{label}: {windows_of(desk, program)}"
+            desk.key(box, "Return")
+            status = program.wait_exit()
+            assert status == 255, f"{label}: ended with {status}"
+            after = os.lstat(entry)
+            assert (after.st_ino, after.st_size, after.st_mtime_ns) == (
+                before.st_ino, before.st_size, before.st_mtime_ns), f"{label}: replaced"
+
+
+def two_starts_in_the_same_instant(executable):
+    with Desktop(executable) as desk:
+        # A Return meant for a box may meet a main window that has just come up and open the
+        # trend page: keep that from reaching a browser.
+        desk.fake_command("xdg-open")
+        first = desk.start_program()
+        second = desk.start_program(name=first.name)
+        programs = [first, second]
+
+        def settled():
+            # Every refusal is answered as it comes; both may refuse, as each saw the other. The
+            # one that runs on shows its window and nothing else; a refused one ends.
+            for box in desk.find_windows(REFUSAL):
+                desk._run(["xdotool", "windowactivate", "--sync", str(box), "key", "Return"],
+                          check=False)
+            if desk.find_windows(REFUSAL):
+                return False
+            running = [p for p in programs if p.running()]
+            return len(running) <= 1 and all(windows_of(desk, p) == [CAPTION] for p in running)
+
+        wait_until(settled, "one start at most to run on, and every refused one to end")
+        for program in programs:
+            if not program.running():
+                status = program.wait_exit()
+                assert status == 0, f"a refused start ended with {status}"
+        for program in programs:
+            if program.running():
+                end_normally(desk, program)
+
+
+def churning(desk, win):
+    desk.click_child(win, *START_STOP)
+    before = desk.grab(win, *RESULTS_BOX)
+    wait_until(lambda: desk.grab(win, *RESULTS_BOX) != before, "the tickets to churn")
+
+
+def asking_to_close(desk, win):
+    desk.key(win, "Escape")
+    desk.wait_window(CLOSE_QUESTION)
+
+
+def end_signals_during_a_run(executable):
+    # A shutdown comes whatever the program is doing: drawing, or waiting for an answer.
+    for number in (signal.SIGTERM, signal.SIGINT):
+        for situation in (churning, asking_to_close):
+            what = f"{number.name} {situation.__name__.replace('_', ' ')}"
+            with Desktop(executable) as desk:
+                program = desk.start_program(folder="fresh")
+                win = main_window_of(desk, program)
+                situation(desk, win)
+                os.kill(program.pid, number)
+                status = program.wait_exit()
+                assert status == 0, f"{what}: ended with {status}"
+                folder = os.path.dirname(program.path)
+                assert sorted(os.listdir(folder)) == sorted([program.name, ENGINE]), \
+                    f"{what}: left {os.listdir(folder)}"
+
+
+def display_going_away_ends_the_program(executable):
+    with Desktop(executable) as desk:
+        program = desk.start_program()
+        win = desk.wait_window(CAPTION)
+        desk.click_child(win, *START_STOP)
+        desk.stop_display()
+        status = program.wait_exit()
+        # A negative status is a death by signal, and SIGABRT or SIGSEGV would leave a core.
+        assert status >= 0, f"ended by signal {-status}"
+        cores = [n for n in os.listdir(desk.folder) if n.startswith("core")]
+        assert not cores, cores
+
+
+def paste(desk, win, centre, text):
+    desk.set_clipboard_text(text)
+    desk.click_child(win, *centre)
+    desk.press("ctrl+a", "ctrl+v")
+
+
+# Text pasted into the count box, and the tickets a draw then shows. In this order every draw
+# changes what the box shows.
+PASTED_COUNTS = [
+    ("4" + "x" * 99999, 4),
+    ("１２", 12),
+    ("+-5", 0),
+    ("99999999999", TICKET_CEILING),
+    ("-2147483649", 0),
+]
+
+# Text pasted into the seconds box, and the seconds a timed run then lasts (None: on and on).
+PASTED_SECONDS = [
+    ("1" + "x" * 99999, 1),
+    ("２", 2),
+    ("+-5", 0),
+    ("99999999999", None),
+    ("-2147483649", 0),
+]
+
+
+def pasted_texts_in_the_count_box(executable):
+    with Desktop(executable) as desk:
+        program = desk.start_program()
+        win = desk.wait_window(CAPTION)
+        for text, tickets in PASTED_COUNTS:
+            paste(desk, win, COUNT, text)
+            draw_once(desk, win)
+            if tickets == 0:
+                desk.click_child(win, *COPY)
+                desk.answer_box("提示", "Return")
+            elif tickets == TICKET_CEILING:
+                # Eleven megabytes through the clipboard would test the X server; the count
+                # itself is the GUI tests' business. The copy of them all must still succeed.
+                desk.click_child(win, *COPY)
+                desk.answer_box("恭喜！", "Return", timeout=120)
+            else:
+                check_tickets(copy_results(desk, win), tickets)
+        assert program.running()
+        close_and_end(desk, program, win)
+
+
+def pasted_texts_in_the_seconds_box(executable):
+    with Desktop(executable) as desk:
+        program = desk.start_program()
+        win = desk.wait_window(CAPTION)
+        paste(desk, win, COUNT, "1")
+        desk.click_child(win, *TIMED_MODE)
+        for text, seconds in PASTED_SECONDS:
+            paste(desk, win, SECONDS, text)
+            desk.click_child(win, *START_STOP)
+            if seconds is None:
+                wait_until(lambda: desk.window_name(win).startswith("Vintrale-[") and
+                           desk.window_name(win) != "Vintrale-[00：00：00]",
+                           f"{text[:12]!r}: the run to go past its first second")
+                desk.click_child(win, *START_STOP)
+            else:
+                # The tick that shows the last second also ends the run, before any click of
+                # ours is answered. Each case ends on another caption than the one before.
+                end = f"Vintrale-[00：00：{seconds:02d}]"
+                wait_until(lambda: desk.window_name(win) == end,
+                           f"{text[:12]!r}: the run to end by itself at {end}"
+                           f" (now {desk.window_name(win)!r})")
+            check_tickets(copy_results(desk, win), 1)
+        assert program.running()
+        close_and_end(desk, program, win)
