@@ -66,8 +66,8 @@ def context_menu_offers_its_two_entries(executable):
             win = desk.wait_window(CAPTION)
             item = host.hide_to_tray(win)
             host.call("context-menu", item)
-            desk.wait_popup_menu(program)
-            desk.choose_menu_item(entry)
+            menu = desk.wait_popup_menu(program)
+            desk.choose_menu_item(menu, entry)
             if entry == SHOW_WINDOW:
                 wait_until(lambda: desk.is_mapped(win), "the window to come back")
                 host.wait_item_gone(item)
