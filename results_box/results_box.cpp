@@ -31,7 +31,7 @@ void ResultsBox::setPlainText(const QString& text) {
     const int generation = content_.formatsGeneration();
     content_.clear();
     if (content_.formatsGeneration() != generation) {
-        glyphs_.formatsReset();
+        lines_.formatsReset();
     }
     content_.append(text, ResultsBoxModel::defaultFormat);
     caret_.setPosition(0);
@@ -136,7 +136,7 @@ int ResultsBox::formatBefore(int position) const {
 // Every edit lands here. Inside an edit block only the content changes; otherwise the view
 // catches up once the event loop runs, so many small edits still cost one settling.
 void ResultsBox::contentChanged() {
-    if (!layouts_.empty() || !plainLines_.empty()) {
+    if (!lines_.empty()) {
         forgetLayouts();
     }
     if (topLine_ >= content_.lineCount()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results_box/caret.h"
+#include "results_box/line_layout.h"
 #include "results_box/model.h"
 #include "results_box/plain_glyphs.h"
 
@@ -108,6 +109,7 @@ private:
     // The line as plain glyphs when it needs no shaping; null when only a layout draws it.
     const PlainLine* plainLineOf(int line) const;
     void forgetLayouts() const;
+    LineLayout::Frame frame() const;
     qreal heightOf(int line) const;
     qreal textWidth() const;
     int rowsInView() const;
@@ -146,9 +148,7 @@ private:
     int paintedBottom_ = 0; // how far down the last paint drew text
     int paintedRight_ = 0;  // how far across the last refresh's text reached
 
-    mutable std::unordered_map<int, std::unique_ptr<QTextLayout>> layouts_;
-    mutable PlainGlyphs glyphs_;
-    mutable std::unordered_map<int, std::optional<PlainLine>> plainLines_;
+    mutable LineLayout lines_;
     QBasicTimer blinkTimer_;
     bool cursorShown_ = false;
 

@@ -24,75 +24,24 @@ qreal ResultsBox::textWidth() const {
     return std::max(1, viewport()->width() - 2 * margin);
 }
 
+LineLayout::Frame ResultsBox::frame() const {
+    return {&content_, &font(), textWidth(), viewport()};
+}
+
 QTextLayout& ResultsBox::layoutOf(int line) const {
-    const auto found = layouts_.find(line);
-    if (found != layouts_.end()) {
-        return *found->second;
-    }
-    const int start = content_.lineStart(line);
-    const int end = content_.lineEnd(line);
-    auto layout =
-        std::make_unique<QTextLayout>(content_.text().mid(start, end - start), font(), viewport());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout->setTextOption(option);
-    layout->setCacheEnabled(true);
-    if (start == end && start > 0) {
-        // An empty line is as high as the break before it, as in a text document.
-        const QTextCharFormat& breakFormat = content_.format(content_.formatIndexAt(start - 1));
-        layout->setFont(breakFormat.font().resolve(font()));
-    }
-    const std::vector<ResultsBoxModel::Run>& runs = content_.runs();
-    auto run = std::upper_bound(runs.begin(), runs.end(), start,
-                                [](int at, const ResultsBoxModel::Run& r) { return at < r.start; });
-    if (run != runs.begin()) {
-        --run;
-    }
-    QList<QTextLayout::FormatRange> ranges;
-    for (; run != runs.end() && run->start < end; ++run) {
-        const int from = std::max(run->start, start);
-        const int to = std::next(run) != runs.end() ? std::min(std::next(run)->start, end) : end;
-        if (to > from && run->format != ResultsBoxModel::defaultFormat) {
-            ranges.append({from - start, to - from, content_.format(run->format)});
-        }
-    }
-    layout->setFormats(ranges);
-    layout->beginLayout();
-    qreal y = 0;
-    for (QTextLine row = layout->createLine(); row.isValid(); row = layout->createLine()) {
-        row.setLineWidth(textWidth());
-        row.setPosition(QPointF(0, y));
-        y += row.height();
-    }
-    layout->endLayout();
-    QTextLayout& made = *layout;
-    layouts_.emplace(line, std::move(layout));
-    return made;
+    return lines_.layoutOf(frame(), line);
 }
 
 void ResultsBox::forgetLayouts() const {
-    layouts_.clear();
-    plainLines_.clear();
+    lines_.forget();
 }
 
 const PlainLine* ResultsBox::plainLineOf(int line) const {
-    auto found = plainLines_.find(line);
-    if (found == plainLines_.end()) {
-        found = plainLines_
-                    .emplace(line, glyphs_.line(content_, content_.lineStart(line),
-                                                content_.lineEnd(line), font(), textWidth()))
-                    .first;
-    }
-    return found->second ? &*found->second : nullptr;
+    return lines_.plainLineOf(frame(), line);
 }
 
 qreal ResultsBox::heightOf(int line) const {
-    if (const PlainLine* plain = plainLineOf(line)) {
-        return plain->height;
-    }
-    const QTextLayout& layout = layoutOf(line);
-    const QTextLine last = layout.lineAt(layout.lineCount() - 1);
-    return last.y() + last.height();
+    return lines_.heightOf(frame(), line);
 }
 
 qreal ResultsBox::topOffset() const {
@@ -177,7 +126,7 @@ void ResultsBox::scrollContentsBy(int, int) {
 }
 
 void ResultsBox::paintEvent(QPaintEvent* event) {
-    if (layouts_.size() + plainLines_.size() > keptLayouts) {
+    if (lines_.size() > keptLayouts) {
         forgetLayouts();
     }
     QPainter painter(viewport());
@@ -244,7 +193,7 @@ void ResultsBox::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         forgetLayouts();
-        glyphs_.clear();
+        lines_.forgetGlyphs();
         if (!settlePending_) {
             updateScrollRange();
         }

@@ -3,11 +3,11 @@
 #include "core/char_format.h"
 #include "platform/utf8.h"
 #include "resources/carried_files.h"
+#include "results_box/results_box.h"
 #include "window/accessible_names.h"
 #include "window/background_drag.h"
 #include "window/check_box.h"
 #include "window/count_filter.h"
-#include "results_box/results_box.h"
 #include "window/window_declaration.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "handlers/copy_and_trend.h"
 #include "platform/shell_open.h"
 #include "platform/utf8.h"
-#include "tray_test_support.h"
 #include "results_box/results_box.h"
+#include "tray_test_support.h"
 
 #include <QClipboard>
 #include <QDesktopServices>

@@ -4,8 +4,8 @@
 #include "draw/random_source.h"
 #include "handlers/results_display.h"
 #include "qt/window_layer_qt.h"
-#include "window/main_window.h"
 #include "results_box/results_box.h"
+#include "window/main_window.h"
 
 #include <QLineEdit>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "app/program.h"
 #include "platform/message_box.h"
-#include "tests/support/qt_seams.h"
 #include "results_box/results_box.h"
+#include "tests/support/qt_seams.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "qt/carried_skin.h"
 #include "qt/skin_library.h"
-#include "window/main_window.h"
 #include "results_box/results_box.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QImage>

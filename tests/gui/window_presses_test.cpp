@@ -1,7 +1,7 @@
 #include "platform/message_box.h"
+#include "results_box/results_box.h"
 #include "tests/gui/loaded_window_fixture.h"
 #include "tray/tray_icon.h"
-#include "results_box/results_box.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/main_window.h"
 #include "results_box/results_box.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QTest>
