@@ -37,6 +37,7 @@ public:
     QtSystemLayer& system() { return system_; }
     TrayIcon& trayIcon() { return system_.trayIcon(); }
     // Exists from loadMainWindow on.
+    bool hasMainWindow() const { return mainWindow_ != nullptr; }
     MainWindow& mainWindow() { return *mainWindow_; }
 
 private:

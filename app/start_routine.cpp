@@ -49,8 +49,9 @@ int startRoutine(const char* programName) {
                     StartupSteps{.applySkin = true, .refuseSecondInstance = true});
     // Before the window loads: a signal during its start-up boxes is answered once a loop runs.
     // A second signal while the first is handled changes nothing: the destruction is queued.
+    // Before the window exists only a fatal box can run a loop, and that road ends the process.
     EndOnSignals endOnSignals([&program] {
-        if (!program.mainWindow().isClosedForGood()) {
+        if (program.hasMainWindow() && !program.mainWindow().isClosedForGood()) {
             program.mainWindow().destroyQueued();
         }
     });
