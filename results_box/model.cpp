@@ -93,7 +93,7 @@ void ResultsBoxModel::settleWritten(int start) {
     }
 }
 
-void ResultsBoxModel::append(QStringView text, int format) {
+template <typename Text> void ResultsBoxModel::appendText(Text text, int format) {
     if (text.isEmpty()) {
         return;
     }
@@ -105,16 +105,12 @@ void ResultsBoxModel::append(QStringView text, int format) {
     settleWritten(start);
 }
 
+void ResultsBoxModel::append(QStringView text, int format) {
+    appendText(text, format);
+}
+
 void ResultsBoxModel::append(QLatin1StringView text, int format) {
-    if (text.isEmpty()) {
-        return;
-    }
-    const int start = length();
-    if (runs_.empty() || runs_.back().format != format) {
-        runs_.push_back({start, format});
-    }
-    text_.append(text);
-    settleWritten(start);
+    appendText(text, format);
 }
 
 void ResultsBoxModel::replace(int from, int to, QStringView text, int format) {

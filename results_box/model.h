@@ -63,6 +63,8 @@ public:
     void trimMemory();
 
 private:
+    // Either kind of text: a new run when the format changes, then the breaks settled.
+    template <typename Text> void appendText(Text text, int format);
     // Normalises the breaks of what was just written from start on, in place, and records the
     // lines that begin in it.
     void settleWritten(int start);

@@ -54,7 +54,7 @@ import shutil
 import subprocess
 import tempfile
 
-from waiting import (DEFAULT_TIMEOUT, HarnessError, SkipCase, die_with_parent,  # noqa: F401
+from waiting import (DEFAULT_TIMEOUT, HarnessError, SkipCase, die_with_parent, stop_process,  # noqa: F401
                      wait_until)
 from x11_input import UserInput
 from x11_queries import WindowQueries
@@ -104,13 +104,7 @@ class Program:
             return log.read()
 
     def stop(self):
-        if self.running():
-            self.process.terminate()
-            try:
-                self.process.wait(3)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop_process(self.process)
 
 
 class Recording:
@@ -261,13 +255,7 @@ class Desktop(WindowQueries, UserInput):
         for program in self.programs:
             program.stop()
         for _label, process in reversed(self._helpers):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(3)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            stop_process(process)
         self._helpers.clear()
         shutil.rmtree(self.folder, ignore_errors=True)
 

@@ -13,7 +13,7 @@ import os
 import subprocess
 import threading
 
-from waiting import HarnessError, die_with_parent, wait_until
+from waiting import HarnessError, die_with_parent, stop_process, wait_until
 
 # Debian's interpreter: the one that sees python3-dbus, python3-gi and python3-pyatspi, whatever
 # python3 comes first on the PATH.
@@ -90,13 +90,7 @@ class SessionBus:
 
     def _stop(self):
         for process in reversed(self._processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(3)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            stop_process(process)
         self._processes.clear()
         if self._saved_env is not None:
             self.desk.env.clear()

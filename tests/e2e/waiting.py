@@ -2,6 +2,7 @@
 
 import ctypes
 import signal
+import subprocess
 import time
 
 DEFAULT_TIMEOUT = 30.0
@@ -15,6 +16,17 @@ def die_with_parent():
     """preexec_fn for helpers: if the test runner is killed outright (ctest timeout), its helpers
     must not outlive it."""
     _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def stop_process(process):
+    """Asks a child to end, and kills it when it has not within 3 s."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(3)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
 
 class HarnessError(AssertionError):
