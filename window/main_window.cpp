@@ -146,10 +146,11 @@ MainWindow::MainWindow()
     setWindowIcon(QIcon(QString::fromLatin1(windowIconResource)));
     setFixedSize(mainWindowOuterSize);
 
-    menuBar_ = new QMenuBar(this);
-    trayMenu_ = menuBar_->addMenu(text(trayMenuTitle));
+    // The menu is the window's own; the bar only shows it while it is visible.
+    trayMenu_ = new QMenu(text(trayMenuTitle), this);
     showWindowItem_ = trayMenu_->addAction(text(showWindowItemText));
     exitItem_ = trayMenu_->addAction(text(exitItemText));
+    setTrayMenuVisible(true);
 
     buildControls();
     nameControlsForAssistiveTechnology(*this);
@@ -272,9 +273,23 @@ void MainWindow::setShownOnScreen(bool shown) {
     activateWindow();
 }
 
+// A menu bar, even hidden, watches every event of the window it sits on (for the Alt key), ten
+// times a second during a run; so the bar exists only while it has a menu to show.
 void MainWindow::setTrayMenuVisible(bool visible) {
     trayMenu_->menuAction()->setVisible(visible);
-    menuBar_->setVisible(visible);
+    if (!visible) {
+        if (menuBar_ != nullptr) {
+            menuBar_->hide();
+            menuBar_->deleteLater(); // it may be the bar's own click that hides it
+            menuBar_ = nullptr;
+        }
+        return;
+    }
+    if (menuBar_ == nullptr) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->addMenu(trayMenu_);
+    }
+    menuBar_->setVisible(true);
 }
 
 void MainWindow::setCloseQuery(std::function<bool()> closeQuery) {

@@ -26,9 +26,9 @@ TEST_F(StartedProgram, StartsShownWithItsButtonReadyAndNoMenuEntry) {
     EXPECT_EQ(window().caption(), "Vintrale");
     EXPECT_EQ(control<QPushButton>("按钮1")->text(), "开始算号");
 
-    auto* menuBar = window().findChild<QMenuBar*>();
-    ASSERT_NE(menuBar, nullptr);
-    EXPECT_FALSE(menuBar->isVisible());
+    for (const QMenuBar* menuBar : window().findChildren<QMenuBar*>()) {
+        EXPECT_FALSE(menuBar->isVisible());
+    }
     EXPECT_FALSE(window().trayMenu()->menuAction()->isVisible());
     // The items stay, to be popped up from the tray.
     ASSERT_EQ(window().trayMenu()->actions().size(), 2);
@@ -36,6 +36,30 @@ TEST_F(StartedProgram, StartsShownWithItsButtonReadyAndNoMenuEntry) {
     EXPECT_EQ(window().trayMenu()->actions().at(1)->text(), "退出程序");
     EXPECT_TRUE(window().showWindowItem()->isVisible());
     EXPECT_TRUE(window().exitItem()->isVisible());
+}
+
+// The tray menu lives on without a bar to show it on, and comes back onto one when shown.
+TEST_F(StartedProgram, TheTrayMenuOutlivesItsMenuBar) {
+    const auto visibleBars = [this] {
+        int visible = 0;
+        for (const QMenuBar* menuBar : window().findChildren<QMenuBar*>()) {
+            visible += menuBar->isVisible() ? 1 : 0;
+        }
+        return visible;
+    };
+    for (int round = 0; round < 2; ++round) {
+        window().setTrayMenuVisible(true);
+        EXPECT_EQ(visibleBars(), 1);
+        auto* menuBar = window().findChild<QMenuBar*>();
+        ASSERT_NE(menuBar, nullptr);
+        EXPECT_TRUE(menuBar->actions().contains(window().trayMenu()->menuAction()));
+
+        window().setTrayMenuVisible(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(visibleBars(), 0);
+        ASSERT_EQ(window().trayMenu()->actions().size(), 2);
+        EXPECT_EQ(window().trayMenu()->actions().at(1), window().exitItem());
+    }
 }
 
 // Each control the handlers reach is the one declared for its part.
