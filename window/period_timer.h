@@ -1,15 +1,17 @@
 #pragma once
 
+#include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 
 namespace vintrale {
 
 // A timer driven by one property, its period in milliseconds. Writing the period it already has
 // changes nothing, so a running timer keeps its rhythm; 0 (or less) stops it.
 //
-// Expiries reach expired() from the event loop, one at a time: at most one is on its way, and
-// one posted under an earlier period is dropped. What a handler does with an expiry that falls
+// Expiries reach expired() straight from the clock's timer event, one at a time; the only other
+// road is postExpiry(), for an expiry a handler held back: at most one is on its way, and one
+// posted under an earlier period is dropped. What a handler does with an expiry that falls
 // inside it is the handlers' rule (DrawTimer), not the timer's.
 class PeriodTimer : public QObject {
     Q_OBJECT
@@ -30,8 +32,16 @@ public:
 signals:
     void expired();
 
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
 private:
-    QTimer timer_;
+    void startClock();
+    void scheduleNext();
+
+    QBasicTimer clock_;
+    QElapsedTimer sinceStart_;
+    qint64 nextDue_ = 0; // milliseconds on sinceStart_
     int period_ = 0;
     bool drivenByHand_ = false;
     bool expiryPosted_ = false;

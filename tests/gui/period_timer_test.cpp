@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -120,6 +121,31 @@ TEST(PeriodTimer, FirstExpiryComesOnePeriodAfterTheWriteAndTheSamePeriodKeepsThe
     EXPECT_GE(firstAt, period - 10);
     // A restart at the second write would have put the first expiry a whole period after it.
     EXPECT_LT(firstAt, writtenAgainAt + period);
+}
+
+// Real time, with bounds wide enough for a loaded machine: each expiry is due a period after
+// the one before, however long its handler takes, so the elapsed-time caption keeps pace with
+// the clock. A timer set again after each handler would lose the handler's time at every tick.
+TEST(PeriodTimer, KeepsItsRhythmWhateverTheHandlerTakes) {
+    constexpr int period = 50;
+    constexpr int handlerTakes = 30;
+    constexpr int expiries = 20;
+    PeriodTimer timer;
+    QElapsedTimer clock;
+    int handled = 0;
+    qint64 lastAt = -1;
+    QObject::connect(&timer, &PeriodTimer::expired, [&] {
+        if (++handled == expiries) {
+            lastAt = clock.elapsed();
+        }
+        QThread::msleep(handlerTakes);
+    });
+    clock.start();
+    timer.setPeriod(period);
+    QTRY_VERIFY_WITH_TIMEOUT(lastAt >= 0, 20 * expiries * period);
+    timer.setPeriod(0);
+    EXPECT_GE(lastAt, expiries * period - 10);
+    EXPECT_LT(lastAt, expiries * period + expiries * handlerTakes / 2);
 }
 
 } // namespace
