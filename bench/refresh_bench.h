@@ -64,7 +64,6 @@ private:
     void writePlainWay(std::int32_t count);
     template <typename Box> double bestWayMilliseconds(Box& box, std::int32_t count, int runs);
     void writeNaiveOurs(std::int32_t count);
-    void paintNow();
 
     PaintCounter paintCounter_;
     CharFormats formats_;

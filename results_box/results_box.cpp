@@ -170,6 +170,8 @@ void ResultsBox::settleView() {
 
 // Only as far down and across as text was or now is: with a few tickets in a tall box, most of
 // the box stays as it is, and a run repaints and sends the display less ten times a second.
+// Painted at once, with whatever else is waiting to be painted: the edits are already settled,
+// and a run's tick then costs no trip through the event loop to get its lines on the screen.
 void ResultsBox::updateTextArea() {
     const int height = viewport()->height();
     const int width = viewport()->width();
@@ -185,7 +187,7 @@ void ResultsBox::updateTextArea() {
         std::min(height, std::max(paintedBottom_, static_cast<int>(bottom) + 2));
     const int dirtyRight = std::min(width, std::max(paintedRight_, static_cast<int>(right) + 2));
     paintedRight_ = static_cast<int>(right) + 2;
-    viewport()->update(0, 0, dirtyRight, dirtyBottom);
+    viewport()->repaint(0, 0, dirtyRight, dirtyBottom);
 }
 
 } // namespace vintrale
