@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results_box/caret.h"
+#include "results_box/glyph_cells.h"
 #include "results_box/line_layout.h"
 #include "results_box/model.h"
 #include "results_box/plain_glyphs.h"
@@ -149,6 +150,7 @@ private:
     int paintedRight_ = 0;  // how far across the last refresh's text reached
 
     mutable LineLayout lines_;
+    GlyphCells cells_;
     QBasicTimer blinkTimer_;
     bool cursorShown_ = false;
 

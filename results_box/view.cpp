@@ -130,7 +130,8 @@ void ResultsBox::paintEvent(QPaintEvent* event) {
         forgetLayouts();
     }
     QPainter painter(viewport());
-    painter.fillRect(event->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
+    const QBrush& background = viewport()->palette().brush(viewport()->backgroundRole());
+    painter.fillRect(event->rect(), background);
     painter.setPen(palette().color(QPalette::Text));
     const bool focused = hasFocus();
     const int selectionFrom = caret_.selectionStart();
@@ -153,11 +154,16 @@ void ResultsBox::paintEvent(QPaintEvent* event) {
         const PlainLine* plain = selectedHere ? nullptr : plainLineOf(line);
         if (plain != nullptr) {
             const QColor textColour = painter.pen().color();
-            for (const PlainLine::Piece& piece : plain->pieces) {
-                painter.setPen(piece.colour.value_or(textColour));
-                painter.drawGlyphRun(at + QPointF(0, plain->ascent), piece.glyphs);
+            const bool drawnFromCells =
+                background.style() == Qt::SolidPattern &&
+                cells_.draw(painter, at, *plain, textColour, background.color());
+            if (!drawnFromCells) {
+                for (const PlainLine::Piece& piece : plain->pieces) {
+                    painter.setPen(piece.colour.value_or(textColour));
+                    painter.drawGlyphRun(at + QPointF(0, plain->ascent), piece.glyphs);
+                }
+                painter.setPen(textColour);
             }
-            painter.setPen(textColour);
             if (caretHere) {
                 layoutOf(line).drawCursor(&painter, at, caret_.position() - start, 1);
             }
@@ -194,6 +200,7 @@ void ResultsBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         forgetLayouts();
         lines_.forgetGlyphs();
+        cells_.clear();
         if (!settlePending_) {
             updateScrollRange();
         }
