@@ -16,6 +16,9 @@ bool whole(qreal value) {
 
 // A run asks for two or three sheets; more means fonts or colours keep changing.
 constexpr std::size_t keptSheets = 8;
+// Ticket lines need a few dozen cells a sheet; text typed in odd fonts may need many more, and
+// the cells must not grow without bound.
+constexpr std::size_t keptCells = 4096;
 
 } // namespace
 
@@ -114,6 +117,9 @@ bool GlyphCells::draw(QPainter& painter, QPointF at, const PlainLine& line, cons
             }
             auto found = sheet.cells.find(quint64{glyphs[i]} << 8 | within);
             if (found == sheet.cells.end()) {
+                if (sheet.cells.size() >= keptCells) {
+                    sheet.cells.clear();
+                }
                 found = sheet.cells
                             .emplace(quint64{glyphs[i]} << 8 | within,
                                      makeCell(sheet, glyphs[i], static_cast<qreal>(within) / 64))
