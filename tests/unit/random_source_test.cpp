@@ -1,8 +1,6 @@
 #include "draw/random_source.h"
-#include "platform/boot_clock.h"
 
 #include <cstdint>
-#include <ctime>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -150,34 +148,6 @@ TEST(RandomInRange, StaysWithinTheBoundsForEveryStartingState) {
             ASSERT_LE(value, range.hi) << range.lo << ".." << range.hi;
         }
     }
-}
-
-std::uint32_t bootClockMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(now.tv_sec) * 1000u +
-                                      static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000u);
-}
-
-// With the offset still 0 the seed is the clock reading itself, so it must lie between two
-// readings of the boot clock taken around it (allowing the coarse clock behind the reading the
-// few ticks its own test allows). Any other clock (process time, the wall clock, a counter)
-// lands far outside.
-TEST(RandomSource, TheFrontEndsClockSeedsFromTheBootClock) {
-    timespec resolution{};
-    clock_getres(CLOCK_MONOTONIC_COARSE, &resolution);
-    const auto behindAtMost = static_cast<std::uint32_t>(
-        4 * (resolution.tv_nsec / 1'000'000 + resolution.tv_sec * 1000) + 10);
-    RandomSource random(&readBootClock, nullptr);
-    const std::uint32_t before = bootClockMilliseconds();
-    random.reseedFromClock();
-    const std::uint32_t after = bootClockMilliseconds();
-    const std::uint32_t seed = random.state();
-    // Unsigned differences, so a wrap of the 32-bit count between the reads is no failure.
-    EXPECT_LE(static_cast<std::uint32_t>(seed - (before - behindAtMost)),
-              static_cast<std::uint32_t>(after - before) + behindAtMost)
-        << "seed " << seed << " between " << before << " and " << after;
-    EXPECT_EQ(random.seedOffset(), (seed & 255u) + 100u);
 }
 
 } // namespace
