@@ -1,6 +1,6 @@
 #include "platform/message_box.h"
 #include "results_box/results_box.h"
-#include "tests/gui/loaded_window_fixture.h"
+#include "tests/support/loaded_window.h"
 
 #include <QApplication>
 #include <QCheckBox>

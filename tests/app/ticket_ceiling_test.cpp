@@ -1,5 +1,5 @@
-#include "loaded_window_fixture.h"
 #include "results_box/results_box.h"
+#include "tests/support/loaded_window.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "draw/ticket_draw.h"
-#include "draw_fixture.h"
 #include "qt/text_char_format.h"
+#include "tests/qt/draw_fixture.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "platform/shell_open.h"
 #include "platform/utf8.h"
 #include "results_box/results_box.h"
-#include "tray_test_support.h"
+#include "tests/support/tray_program.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -142,4 +142,4 @@ TEST_F(Commands, ShellOpenTakesOnlyOpenAndAddressesValidAsWritten) {
 } // namespace
 } // namespace vintrale
 
-#include "commands_test.moc"
+#include "system_layer_test.moc"

@@ -1,4 +1,4 @@
-#include "tray_test_support.h"
+#include "tests/support/tray_program.h"
 
 #include <QAction>
 #include <QCursor>

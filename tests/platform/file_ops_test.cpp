@@ -1,5 +1,5 @@
 #include "platform/file_ops.h"
-#include "tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,8 +2,8 @@
 #include "platform/message_box.h"
 #include "qt/carried_skin.h"
 #include "qt/system_layer_qt.h"
-#include "tests/scratch_folder.h"
 #include "tests/support/qt_seams.h"
+#include "tests/support/scratch_folder.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -1,5 +1,5 @@
 #include "platform/file_trust.h"
-#include "tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 #include <filesystem>
 #include <fstream>
