@@ -11,17 +11,20 @@
 namespace vintrale {
 namespace {
 
+// What the close question decides (which answer hides, the tip whatever the caption reads, the
+// question again in the tray, the run going on) is the tray behaviour handler's test; here, that
+// a close request reaches it, its box is the real one, and each answer reaches the Qt window and
+// icon.
 using CloseQuestion = TrayProgram;
 
 TEST_F(CloseQuestion, YesHidesToTheTrayWithTheProgramNameAsTip) {
-    window().setCaption(QStringLiteral("Vintrale-[00：01：05]"));
     answer = MessageAnswer::yes;
     EXPECT_FALSE(window().requestClose());
     EXPECT_EQ(shown, std::vector<Box>{minimiseQuestion});
     EXPECT_FALSE(window().isClosedForGood());
     EXPECT_FALSE(window().isShownOnScreen());
     EXPECT_TRUE(tray().isShown());
-    EXPECT_EQ(tray().tip(), "Vintrale"); // whatever the caption read
+    EXPECT_EQ(tray().tip(), "Vintrale");
 }
 
 TEST_F(CloseQuestion, NoClosesAndTheProgramEnds) {

@@ -45,8 +45,10 @@ TEST_F(DrawWiring, StartButtonAndTimerRunTheDraw) {
     EXPECT_EQ(window().drawTimer().period(), 0);
 }
 
-// A box opened from inside a tick: the press that opens it waits while the tick draws and is
-// answered in the tick's last step. The box's own loop must let the run go on.
+// A press that comes while a tick draws waits in Qt's queue and is answered in the tick's last
+// step; the box it opens is the system layer's, and the timer's ticks while it is up still
+// write into the results box. That the run goes on behind the box, and a timed run ends there,
+// is the draw timer handler's test.
 struct BoxOpener {
     const char* what;
     void (*press)(MainWindow&);
@@ -64,24 +66,21 @@ void queuePress(MainWindow& window, const BoxOpener& opener) {
 
 TEST_F(DrawWiring, TicksRefreshTheResultsWhileABoxOpenedInsideATickIsUp) {
     for (const BoxOpener& opener : boxOpeners) {
+        SCOPED_TRACE(opener.what);
         window().startStopButton()->click();
-        int ticksInBox = 0;
         QStringList captions;
+        bool refreshedInBox = false;
         boxes.replace([&](const MessageBoxRequest& request) {
             captions.append(request.caption);
-            for (int i = 0; i < 3; ++i) {
-                const QString before = resultsText();
-                tick();
-                ++ticksInBox;
-                EXPECT_NE(resultsText(), before) << opener.what << ", tick " << i;
-            }
+            const QString before = resultsText();
+            tick();
+            refreshedInBox = resultsText() != before;
             return MessageAnswer::yes; // to the close question: the window stays, the run too
         });
         queuePress(window(), opener);
         tick();
-        EXPECT_EQ(captions, QStringList{QString::fromUtf8(opener.caption)}) << opener.what;
-        EXPECT_EQ(ticksInBox, 3) << opener.what;
-        EXPECT_FALSE(program.runState().isIdle) << opener.what;
+        EXPECT_EQ(captions, QStringList{QString::fromUtf8(opener.caption)});
+        EXPECT_TRUE(refreshedInBox);
         window().startStopButton()->click();
     }
 }
