@@ -7,6 +7,12 @@ namespace vintrale {
 namespace {
 
 // The window classes by their plain names; comctl32's versioned classes report the same.
+// Its own visibility flag, not IsWindowVisible: the skin is attached, and may paint into a
+// buffer, while the program's window is still hidden.
+bool isShown(HWND window) {
+    return (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
 bool isGroupBox(HWND window) {
     wchar_t name[16] = {};
     GetClassNameW(window, name, 16);
@@ -123,7 +129,7 @@ COLORREF surfaceColourUnder(HWND control, const SkinLook& look) {
     const RECT rect = rectInParent(control);
     for (HWND sibling = GetWindow(parent, GW_CHILD); sibling != nullptr;
          sibling = GetWindow(sibling, GW_HWNDNEXT)) {
-        if (sibling == control || !IsWindowVisible(sibling) || !isGroupBox(sibling)) {
+        if (sibling == control || !isShown(sibling) || !isGroupBox(sibling)) {
             continue;
         }
         const RECT card = rectInParent(sibling);
@@ -138,31 +144,36 @@ COLORREF surfaceColourUnder(HWND control, const SkinLook& look) {
 void paintCard(HWND groupBox, HDC dc, const SkinLook& look) {
     RECT client{};
     GetClientRect(groupBox, &client);
+    // The clip region is the caller's (WM_PRINTCLIENT hands us its own DC): given back as it was.
+    const int saved = SaveDC(dc);
     // The controls on the card paint themselves, on the card's colour; painting under them
     // would only make them flicker.
     const RECT own = rectInParent(groupBox);
     for (HWND sibling = GetWindow(GetParent(groupBox), GW_CHILD); sibling != nullptr;
          sibling = GetWindow(sibling, GW_HWNDNEXT)) {
-        if (sibling == groupBox || !IsWindowVisible(sibling) || isGroupBox(sibling)) {
+        if (sibling == groupBox || !isShown(sibling) || isGroupBox(sibling)) {
             continue;
         }
         const RECT rect = rectInParent(sibling);
         ExcludeClipRect(dc, rect.left - own.left, rect.top - own.top, rect.right - own.left,
                         rect.bottom - own.top);
     }
-    const BufferedPaint buffer(dc, client);
-    fill(buffer.dc(), client, surfaceColourUnder(groupBox, look));
-    roundedBox(buffer.dc(), client, look.cardRadius, look.cardFill, look.cardBorder, 1);
-    const std::wstring title = windowText(groupBox);
-    if (!title.empty()) {
-        const Selected font(buffer.dc(),
-                            reinterpret_cast<HGDIOBJ>(SendMessageW(groupBox, WM_GETFONT, 0, 0)));
-        SetBkMode(buffer.dc(), TRANSPARENT);
-        SetTextColor(buffer.dc(), look.text);
-        RECT text = client;
-        InflateRect(&text, -look.cardRadius, -4);
-        DrawTextW(buffer.dc(), title.c_str(), -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE);
+    {
+        const BufferedPaint buffer(dc, client);
+        fill(buffer.dc(), client, surfaceColourUnder(groupBox, look));
+        roundedBox(buffer.dc(), client, look.cardRadius, look.cardFill, look.cardBorder, 1);
+        const std::wstring title = windowText(groupBox);
+        if (!title.empty()) {
+            const Selected font(
+                buffer.dc(), reinterpret_cast<HGDIOBJ>(SendMessageW(groupBox, WM_GETFONT, 0, 0)));
+            SetBkMode(buffer.dc(), TRANSPARENT);
+            SetTextColor(buffer.dc(), look.text);
+            RECT text = client;
+            InflateRect(&text, -look.cardRadius, -4);
+            DrawTextW(buffer.dc(), title.c_str(), -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE);
+        }
     }
+    RestoreDC(dc, saved);
 }
 
 void paintPushButton(HWND button, HDC dc, const ButtonState& state, const SkinLook& look) {

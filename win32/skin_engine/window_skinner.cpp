@@ -180,6 +180,11 @@ LRESULT controlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, 
             handled = true;
             return 0;
         }
+        if (message == WM_PRINTCLIENT) {
+            paintCard(window, reinterpret_cast<HDC>(wParam), look);
+            handled = true;
+            return 0;
+        }
         if (message == WM_ERASEBKGND) {
             handled = true;
             return 1;
