@@ -167,6 +167,10 @@ TEST_F(SkinEngineTest, SkinsTheThreadsWindowsThereBeforeAndMadeAfter) {
     HWND labelOnCard = make(L"STATIC", WS_CHILD | WS_VISIBLE, window, 20, 70, 60, 16);
     HWND labelOutside = make(L"STATIC", WS_CHILD | WS_VISIBLE, window, 220, 150, 60, 16);
 
+    // Controls the group box holds as its own children.
+    HWND held = make(L"BUTTON", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, groupBox, 110, 20, 80, 24);
+    HWND labelHeld = make(L"STATIC", WS_CHILD | WS_VISIBLE, groupBox, 110, 60, 60, 16);
+
     ASSERT_EQ(attach(std::string(".SHE\0", 5) + testSheet), 0);
     HWND after = make(L"BUTTON", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, window, 20, 150, 80, 24);
 
@@ -181,7 +185,9 @@ TEST_F(SkinEngineTest, SkinsTheThreadsWindowsThereBeforeAndMadeAfter) {
         {"a button made before, its corner shows the card", pixelOf(before, 0, 0), card},
         {"a button made after, its face", pixelOf(after, 5, 12), button},
         {"a button made after, its corner shows the background", pixelOf(after, 0, 0), background},
+        {"a button the card holds, its corner", pixelOf(held, 0, 0), card},
         {"a label on the card", labelBackground(labelOnCard), card},
+        {"a label the card holds", labelBackground(labelHeld), card},
         {"a label beside it", labelBackground(labelOutside), background},
     };
     for (const auto& c : cases) {

@@ -126,6 +126,10 @@ COLORREF surfaceColourUnder(HWND control, const SkinLook& look) {
     if (parent == nullptr) {
         return look.background;
     }
+    // Held by the group box itself, rather than lying on it.
+    if (isGroupBox(parent)) {
+        return look.cardFill;
+    }
     const RECT rect = rectInParent(control);
     for (HWND sibling = GetWindow(parent, GW_CHILD); sibling != nullptr;
          sibling = GetWindow(sibling, GW_HWNDNEXT)) {
@@ -157,6 +161,14 @@ void paintCard(HWND groupBox, HDC dc, const SkinLook& look) {
         const RECT rect = rectInParent(sibling);
         ExcludeClipRect(dc, rect.left - own.left, rect.top - own.top, rect.right - own.left,
                         rect.bottom - own.top);
+    }
+    // Controls the group box holds as its own children, the same.
+    for (HWND child = GetWindow(groupBox, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (isShown(child)) {
+            const RECT rect = rectInParent(child);
+            ExcludeClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+        }
     }
     {
         const BufferedPaint buffer(dc, client);
@@ -212,6 +224,20 @@ void paintPushButton(HWND button, HDC dc, const ButtonState& state, const SkinLo
     DrawTextW(buffer.dc(), windowText(button).c_str(), -1, &text,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE |
                   (state.showAccelerators ? 0 : DT_HIDEPREFIX));
+}
+
+void paintFlatBorder(HWND window, const SkinLook& look) {
+    HDC dc = GetWindowDC(window);
+    if (dc == nullptr) {
+        return;
+    }
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const RECT whole{0, 0, rect.right - rect.left, rect.bottom - rect.top};
+    const GdiObject border(
+        CreateSolidBrush(GetFocus() == window ? look.editFocusBorder : look.cardBorder));
+    FrameRect(dc, &whole, static_cast<HBRUSH>(border.get()));
+    ReleaseDC(window, dc);
 }
 
 void paintEditFrame(HWND edit, const SkinLook& look) {
