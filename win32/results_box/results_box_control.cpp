@@ -23,9 +23,13 @@ bool ResultsBoxControl::registerClass(HINSTANCE instance) {
     return RegisterClassExW(&windowClass) != 0;
 }
 
+// By the window's class, not its procedure: a subclassed box has another procedure in front.
 ResultsBoxControl* ResultsBoxControl::from(HWND window) {
-    if (window == nullptr || GetWindowLongPtrW(window, GWLP_WNDPROC) !=
-                                 reinterpret_cast<LONG_PTR>(&ResultsBoxControl::procedure)) {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    wchar_t name[64] = {};
+    if (GetClassNameW(window, name, 64) == 0 || std::wstring_view(name) != className) {
         return nullptr;
     }
     return reinterpret_cast<ResultsBoxControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
