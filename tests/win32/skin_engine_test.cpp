@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 #include <windows.h>
 
@@ -152,6 +153,12 @@ TEST_F(SkinEngineTest, AnswersEachKindOfSkinDataWithItsStatus) {
         EXPECT_EQ(attach(c.data, c.password), static_cast<int>(c.expected)) << c.what;
     }
     EXPECT_EQ(binding_.attachRes({}, SkinAttachArguments{}), static_cast<int>(SkinStatus::noData));
+
+    // The skin belongs to the thread that attached it first; another thread's windows are not
+    // the program's.
+    int fromAnotherThread = -1;
+    std::thread([&] { fromAnotherThread = attach(header + testSheet); }).join();
+    EXPECT_EQ(fromAnotherThread, static_cast<int>(SkinStatus::wrongThread));
 }
 
 TEST_F(SkinEngineTest, SkinsTheThreadsWindowsThereBeforeAndMadeAfter) {
