@@ -241,5 +241,27 @@ TEST_F(SkinEngineTest, AnEngineThatCannotServeIsNotBoundAndNotKept) {
     }
 }
 
+TEST_F(SkinEngineTest, AnEngineInTheCurrentFolderIsNeverRun) {
+    // A good engine where the program is started from, none in the program's folder.
+    const std::string elsewhere = folder_ + "-current";
+    ASSERT_TRUE(CreateDirectoryW(wideText(elsewhere).c_str(), nullptr));
+    const std::string planted = joinWin32Path(elsewhere, skinEngineFileNameWin32);
+    ASSERT_TRUE(CopyFileW(wideText(besideThisProgram("skin_engine_under_test.dll")).c_str(),
+                          wideText(planted).c_str(), TRUE));
+    wchar_t before[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, before);
+    ASSERT_TRUE(SetCurrentDirectoryW(wideText(elsewhere).c_str()));
+
+    const bool bound = binding_.bind(folder_);
+    const bool boundWithoutFolder = binding_.bind(std::nullopt);
+
+    SetCurrentDirectoryW(before);
+    binding_.unload();
+    DeleteFileW(wideText(planted).c_str());
+    RemoveDirectoryW(wideText(elsewhere).c_str());
+    EXPECT_FALSE(bound);
+    EXPECT_FALSE(boundWithoutFolder);
+}
+
 } // namespace
 } // namespace vintrale
