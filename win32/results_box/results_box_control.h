@@ -78,6 +78,8 @@ public:
     int firstVisibleLine() const { return topLine_; }
     bool scrollBarShown() const;
     int linesMeasured() const { return static_cast<int>(laid_.size()); }
+    // How often the box has painted itself on the screen.
+    int paintsDone() const { return paintsDone_; }
     void scrollToLine(int line);
     // The position nearest a point of the client area, and where the insertion point at a
     // position is drawn (its top-left corner); none when that is out of view.
@@ -155,6 +157,7 @@ private:
     int caretHeight_ = 0;
     int wheelRest_ = 0;
     int scrollBarDepth_ = 0;
+    int paintsDone_ = 0;
     HBITMAP buffer_ = nullptr;
     SIZE bufferSize_{};
 };

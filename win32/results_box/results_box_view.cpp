@@ -397,6 +397,7 @@ void ResultsBoxControl::paintInto(HDC dc, const RECT& client) {
 void ResultsBoxControl::onPaint() {
     PAINTSTRUCT paint;
     HDC screen = BeginPaint(window_, &paint);
+    ++paintsDone_;
     RECT client;
     GetClientRect(window_, &client);
     const SIZE size{client.right, client.bottom};
