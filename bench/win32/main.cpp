@@ -46,8 +46,8 @@ void printRefreshes(Win32RefreshBench& bench, bool plainAtTenThousand) {
             if (count == 1'000) {
                 plainAtThousand = plain;
             }
-            std::printf("refresh tickets=%d ours_ms=%.2f plain_ms=%.2f speedup=%.1f\n", count,
-                        ours, plain, plain / ours);
+            std::printf("refresh tickets=%d ours_ms=%.2f plain_ms=%.2f speedup=%.1f\n", count, ours,
+                        plain, plain / ours);
         } else if (count == 10'000) {
             std::printf("refresh tickets=%d ours_ms=%.2f plain_ms_at_least=%.2f "
                         "speedup_at_least=%.1f\n",

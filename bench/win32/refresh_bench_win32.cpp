@@ -86,8 +86,7 @@ Win32RefreshBench::~Win32RefreshBench() {
 }
 
 void Win32RefreshBench::setCount(std::int32_t count) {
-    SetWindowTextW(window_.control(win32::ControlRole::countEdit),
-                   std::to_wstring(count).c_str());
+    SetWindowTextW(window_.control(win32::ControlRole::countEdit), std::to_wstring(count).c_str());
 }
 
 // Paints what is waiting now, as the tick's pending-events step would.
