@@ -55,9 +55,10 @@ void printRefreshes(Win32RefreshBench& bench, bool plainAtTenThousand) {
         } else {
             std::printf("refresh tickets=%d ours_ms=%.2f\n", count, ours);
         }
-        if (count <= 10'000) {
+        // Every piece lays the box out afresh on this road: seconds from 1,000 tickets on.
+        if (count <= 1'000) {
             std::printf("refresh-naive tickets=%d ms=%.2f\n", count,
-                        bench.naiveOursMilliseconds(count, count <= 1'000 ? 5 : 1));
+                        bench.naiveOursMilliseconds(count, count <= 5 ? 5 : 1));
         }
         std::fflush(stdout);
     }

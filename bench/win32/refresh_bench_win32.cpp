@@ -64,7 +64,6 @@ Win32RefreshBench::Win32RefreshBench()
     if (plainBox_ == nullptr) {
         return;
     }
-    SendMessageW(plainBox_, EM_SETTEXTMODE, TM_PLAINTEXT, 0);
     SendMessageW(plainBox_, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
     CharFormat boxDefault;
     boxDefault.faceName = songTypeface;

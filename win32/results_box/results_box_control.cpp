@@ -82,6 +82,7 @@ LRESULT ResultsBoxControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         onPaint();
         return 0;
     case WM_PRINTCLIENT: {
+        settleScrollBar();
         RECT client;
         GetClientRect(window_, &client);
         paintInto(reinterpret_cast<HDC>(wParam), client);
