@@ -75,6 +75,8 @@ MainWindow::MainWindow(HINSTANCE instance)
       }) {}
 
 MainWindow::~MainWindow() {
+    // Whatever the events reach may be gone already; the window's end raises none of them.
+    events_ = {};
     if (window_ != nullptr) {
         DestroyWindow(window_);
     }
@@ -102,6 +104,7 @@ bool MainWindow::create() {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof(windowClass);
         windowClass.lpfnWndProc = procedure;
+        windowClass.cbWndExtra = sizeof(MainWindow*); // the window's own, for its object
         windowClass.hInstance = instance_;
         windowClass.hIcon = bigIcon;
         windowClass.hIconSm = smallIcon;
