@@ -5,6 +5,9 @@
 //   refresh-naive tickets=N ms=…   (the plain way, but into the window's own box)
 //   draw clock=real|counter ns_per_ticket=…
 //   refresh-vs-draw tickets=100000 refresh_ms=… draw_ms=… ratio=…
+// With the argument scale, refreshes far above the usual counts, to see where the box stops being
+// usable:
+//   scale tickets=N ours_ms=… rss_mb=…
 // The plain way (a format message and a replace-selection message per piece into the system's
 // rich-edit control) takes about two minutes for 10,000 tickets under Wine, so it is measured at
 // that count only with --plain-10000. Without it the line gives plain_ms_at_least: the time of
@@ -87,10 +90,20 @@ void printRefreshAgainstDraw(Win32RefreshBench& bench) {
     std::fflush(stdout);
 }
 
+void printScale(Win32RefreshBench& bench) {
+    for (const std::int32_t count :
+         {100'000, 200'000, 500'000, 1'000'000, 2'000'000, 5'000'000, 10'000'000}) {
+        const double ours = bench.beyondCeilingMilliseconds(count, 5);
+        std::printf("scale tickets=%d ours_ms=%.1f rss_mb=%.1f\n", count, ours,
+                    residentMegabytes());
+        std::fflush(stdout);
+    }
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    // One part alone when named (memory, refresh, draw, ratio); all of them otherwise.
+    // One part alone when named (memory, refresh, draw, ratio, scale); all but scale otherwise.
     const wchar_t* only = L"";
     bool plainAtTenThousand = false;
     for (int at = 1; at < argc; ++at) {
@@ -107,6 +120,10 @@ int wmain(int argc, wchar_t** argv) {
     if (!bench.ready()) {
         std::fprintf(stderr, "the window or the rich-edit control could not be made\n");
         return 1;
+    }
+    if (std::wcscmp(only, L"scale") == 0) {
+        printScale(bench);
+        return 0;
     }
     if (wanted(L"memory")) {
         printMemory(bench);

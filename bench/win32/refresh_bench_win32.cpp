@@ -154,6 +154,18 @@ double Win32RefreshBench::plainMilliseconds(std::int32_t count, int runs) {
     return median(samples);
 }
 
+double Win32RefreshBench::beyondCeilingMilliseconds(std::int32_t count, int runs) {
+    HWND box = window_.control(win32::ControlRole::resultsBox);
+    std::vector<double> samples;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = Stopwatch::now();
+        writeTickets(windowLayer_, count, formats_, random_);
+        paintNow(box);
+        samples.push_back(millisecondsSince(start));
+    }
+    return median(samples);
+}
+
 void Win32RefreshBench::refreshTimes(std::int32_t count, int refreshes) {
     setCount(count);
     HWND box = window_.control(win32::ControlRole::resultsBox);

@@ -32,6 +32,10 @@ public:
     // The same one-format-one-replace way, but into the program's own box.
     double naiveOursMilliseconds(std::int32_t count, int runs);
 
+    // Tickets written as a refresh writes them, but past the refresh's ceiling: how the box
+    // fares with counts no refresh draws, to see where it stops being usable.
+    double beyondCeilingMilliseconds(std::int32_t count, int runs);
+
     void refreshTimes(std::int32_t count, int refreshes);
     int paintsSeen() const;
 
