@@ -92,12 +92,12 @@ bool MainWindow::create() {
     if (!ResultsBoxControl::registerClass(instance_)) {
         return false;
     }
-    HICON bigIcon = static_cast<HICON>(LoadImageW(instance_, resourceName(VINTRALE_ICON_WINDOW),
-                                                  IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                                  GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-    HICON smallIcon = static_cast<HICON>(
-        LoadImageW(instance_, resourceName(VINTRALE_ICON_WINDOW), IMAGE_ICON,
-                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    HICON bigIcon = static_cast<HICON>(LoadImageW(
+        instance_, resourceName(VINTRALE_ICON_WINDOW), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+        GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED));
+    HICON smallIcon = static_cast<HICON>(LoadImageW(
+        instance_, resourceName(VINTRALE_ICON_WINDOW), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
     WNDCLASSEXW existing{};
     existing.cbSize = sizeof(existing);
     if (GetClassInfoExW(instance_, windowClassName, &existing) == FALSE) {
