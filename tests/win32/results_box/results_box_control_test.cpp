@@ -107,6 +107,48 @@ TEST_F(ResultsBoxTest, OnlyTheLinesInViewAndTheLastScreenfulAreMeasured) {
     }
 }
 
+// The scroll bar and the wheel move the first line in view, never past either end.
+TEST_F(ResultsBoxTest, ScrollingMovesTheFirstLineWithinItsRange) {
+    refresh(100);
+    box->scrollToLine(1'000);
+    const int lastTop = box->firstVisibleLine();
+    ASSERT_GT(lastTop, 50);
+    box->scrollToLine(0);
+    HWND window = box->handle();
+    struct Step {
+        const char* what;
+        UINT message;
+        WPARAM wParam;
+        int expectedTop; // -1: the last top line
+    };
+    const Step steps[] = {
+        {"line down", WM_VSCROLL, SB_LINEDOWN, 1},
+        {"wheel down a notch", WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 4},
+        {"wheel up two notches", WM_MOUSEWHEEL, MAKEWPARAM(0, 2 * WHEEL_DELTA), 0},
+        {"line up at the top", WM_VSCROLL, SB_LINEUP, 0},
+        {"to the bottom", WM_VSCROLL, SB_BOTTOM, -1},
+        {"line down at the bottom", WM_VSCROLL, SB_LINEDOWN, -1},
+        {"to the top", WM_VSCROLL, SB_TOP, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        SendMessageW(window, step.message, step.wParam, 0);
+        EXPECT_EQ(box->firstVisibleLine(), step.expectedTop < 0 ? lastTop : step.expectedTop);
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_POS;
+        GetScrollInfo(window, SB_VERT, &info);
+        EXPECT_EQ(info.nPos, box->firstVisibleLine());
+    }
+    SendMessageW(window, WM_VSCROLL, SB_PAGEDOWN, 0);
+    const int page = box->firstVisibleLine();
+    EXPECT_GT(page, 5);
+    EXPECT_LT(page, 15);
+    // A new refresh shows its first lines again.
+    refresh(100);
+    EXPECT_EQ(box->firstVisibleLine(), 0);
+}
+
 // What the paint puts on the screen: red numbers, blue ones, nothing in other colours.
 TEST_F(ResultsBoxTest, ThePaintDrawsEachPieceInItsColour) {
     refresh(5);
