@@ -6,7 +6,9 @@
 #include "win32/window/main_window.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <string_view>
 
 namespace vintrale {
 
@@ -22,6 +24,17 @@ std::string textOf(HWND control) {
     const int length = GetWindowTextW(control, text.data(), static_cast<int>(text.size()));
     text.resize(static_cast<std::size_t>(std::max(length, 0)));
     return utf8Text(text);
+}
+
+// The dialog (a message box is one) that a message's window lies in, if any.
+HWND dialogHolding(HWND window) {
+    HWND topLevel = window != nullptr ? GetAncestor(window, GA_ROOT) : nullptr;
+    if (topLevel == nullptr) {
+        return nullptr;
+    }
+    std::array<wchar_t, 8> className{};
+    GetClassNameW(topLevel, className.data(), static_cast<int>(className.size()));
+    return std::wstring_view(className.data()) == L"#32770" ? topLevel : nullptr;
 }
 
 int twipsOf(std::int32_t points) {
@@ -154,6 +167,12 @@ void Win32WindowLayer::runPendingEvents() {
         if (message.message == WM_QUIT) {
             PostQuitMessage(static_cast<int>(message.wParam));
             return;
+        }
+        // A box opened inside a tick runs this step from its own loop; its keys (Return, Esc,
+        // the arrows) must reach it as its own loop would hand them on, or they are lost.
+        HWND box = dialogHolding(message.hwnd);
+        if (box != nullptr && box != window_.handle() && IsDialogMessageW(box, &message) != FALSE) {
+            continue;
         }
         TranslateMessage(&message);
         DispatchMessageW(&message);
