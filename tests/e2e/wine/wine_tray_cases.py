@@ -1,0 +1,54 @@
+"""Hiding in the notification area and coming back, under Wine (its explorer docks the icon in
+trayer)."""
+
+from harness import HarnessError, wait_until
+from wine_desktop import WineDesktop
+from wine_window import CLOSE_QUESTION, main_window
+
+SHOW_WINDOW, EXIT_PROGRAM = 0, 1  # the tray menu's items, top first
+
+
+def hide_to_tray(desk, win):
+    desk.key(win, "Escape")
+    desk.answer_box(CLOSE_QUESTION, "y")
+    wait_until(lambda: not desk.is_mapped(win), "the window to leave the screen")
+    desk.tray_icon_geometry()  # waits for the icon
+
+
+def wait_shown_without_icon(desk, win):
+    wait_until(lambda: desk.is_mapped(win), "the window to come back")
+    wait_until(lambda: not desk.tray_icons(), "the tray icon to go")
+
+
+def yes_hides_and_a_double_click_brings_it_back(executable):
+    with WineDesktop(executable) as desk:
+        program = desk.start_program()
+        win = main_window(desk, program)
+        hide_to_tray(desk, win)
+        assert program.running(), "Yes must keep the program running"
+        desk.click_tray_icon(repeat=2)
+        wait_shown_without_icon(desk, win)
+        assert program.running()
+        # And again: the icon comes back for a second hiding.
+        hide_to_tray(desk, main_window(desk, program))
+        desk.click_tray_icon(repeat=2)
+        wait_shown_without_icon(desk, win)
+
+
+def tray_menu_items(executable):
+    for item in (SHOW_WINDOW, EXIT_PROGRAM):
+        with WineDesktop(executable) as desk:
+            program = desk.start_program()
+            win = main_window(desk, program)
+            hide_to_tray(desk, win)
+            desk.click_tray_icon(button=3)
+            menu = desk.wait_popup_menu(program)
+            desk.choose_menu_item(menu, item)
+            if item == SHOW_WINDOW:
+                wait_shown_without_icon(desk, win)
+                assert program.running()
+                continue
+            status = program.wait_exit()
+            assert status == 0, f"exit status {status} after the menu's exit"
+            if desk.find_windows(CLOSE_QUESTION):
+                raise HarnessError("the exit from the tray menu asked a question")
