@@ -1,12 +1,15 @@
 #pragma once
 
 #include "handlers/system_layer.h"
+#include "win32/system/skin_engine_binding.h"
+#include "win32/system/tray_icon.h"
 
 #include <functional>
 
 namespace vintrale {
 
-// The system layer over the Win32 API.
+// The system layer over the Win32 API: each operation lives in a file of its own beside this one;
+// the layer holds what must last (the tray icon, the bound skin engine) and counts open boxes.
 class Win32SystemLayer final : public SystemLayer {
 public:
     Win32SystemLayer();
@@ -17,6 +20,9 @@ public:
     // The notification-area icon's events (1 left release, 2 left double-click, 3 right release
     // or context menu), and the shell's restarts, which bring the icon back.
     void setTrayEventHandler(std::function<void(int type)> handler);
+    // The notification area went away or came (back).
+    void setTrayAvailabilityHandler(std::function<void(bool available)> handler);
+    Win32TrayIcon& trayIcon() { return trayIcon_; }
 
     MessageAnswer showMessageBox(std::string_view text, std::string_view caption,
                                  MessageStyle style) override;
@@ -48,8 +54,12 @@ public:
     int attachSkin(std::span<const std::byte> skinData,
                    const SkinAttachArguments& arguments) override;
 
+    // After the exit clean-up: the skin engine goes last.
+    void unloadSkinEngine() { skinEngine_.unload(); }
+
 private:
-    std::function<void(int)> trayEventHandler_;
+    Win32TrayIcon trayIcon_;
+    SkinEngineBinding skinEngine_;
     int messageBoxesOpen_ = 0;
 };
 
