@@ -5,6 +5,8 @@
 //   probe window CAPTION       "left top right bottom client_width client_height screen_w screen_h"
 //   probe controls CAPTION     one line per child window: "class<TAB>id<TAB>text"
 //   probe attributes PATH      the attributes in hexadecimal; status 1 when there is no entry
+//   probe toplevels CLASS      one line per top-level window of that class (any, for "*"):
+//                              "class<TAB>visible<TAB>left top right bottom<TAB>caption"
 //
 // Status 1 when the window or file is not there, 2 on a wrong command line. Output is UTF-8.
 #include "win32/system/wide_text.h"
@@ -88,6 +90,33 @@ int listControls(const std::wstring& caption) {
     return 0;
 }
 
+int listTopLevels(const std::wstring& wantedClass) {
+    struct Search {
+        const std::wstring* wantedClass;
+        std::string lines;
+    } search{&wantedClass, {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* found = reinterpret_cast<Search*>(data);
+            wchar_t className[256] = {};
+            GetClassNameW(window, className, 256);
+            if (*found->wantedClass != L"*" && *found->wantedClass != className) {
+                return TRUE;
+            }
+            RECT frame{};
+            GetWindowRect(window, &frame);
+            found->lines += vintrale::utf8Text(className) + "\t" +
+                            (IsWindowVisible(window) ? "1" : "0") + "\t" +
+                            std::to_string(frame.left) + " " + std::to_string(frame.top) + " " +
+                            std::to_string(frame.right) + " " + std::to_string(frame.bottom) +
+                            "\t" + vintrale::utf8Text(windowText(window)) + "\n";
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    print(search.lines);
+    return 0;
+}
+
 int fileAttributes(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -111,6 +140,8 @@ int wmain(int argc, wchar_t** argv) {
         status = describeWindow(argv[2]);
     } else if (command == L"controls") {
         status = listControls(argv[2]);
+    } else if (command == L"toplevels") {
+        status = listTopLevels(argv[2]);
     } else if (command == L"attributes") {
         status = fileAttributes(argv[2]);
     }

@@ -11,6 +11,10 @@ each have a display of their own, so each gets a prefix of its own: a clone of t
 the ctest fixture makes once per run (wine_prefix.py), hard-linked so cloning costs nothing.
 Teardown stops the prefix's wineserver, which takes its explorer and any stray process along.
 
+The notification area has a fixed width here: Wine learns the panel's size when an icon is docked
+into it and misses the panel's growing for that icon, so it would take a click on the icon for a
+click beside the panel and drop it.
+
 The environment names the pieces (CMakeLists.txt sets them): VINTRALE_WINE_TEMPLATE (the made
 prefix), VINTRALE_WINE_RUN (scripts/wine-run) and VINTRALE_WINE_PROBE (the probe's exe).
 """
@@ -19,7 +23,7 @@ import os
 import shutil
 import subprocess
 
-from harness import Desktop, HarnessError, SkipCase
+from harness import TRAYER_ARGS, Desktop, HarnessError, SkipCase
 from waiting import DEFAULT_TIMEOUT
 import wine_prefix
 
@@ -29,6 +33,11 @@ def _setting(name):
     if not value:
         raise SkipCase(f"{name} is not set: run the case through ctest --preset windows")
     return value
+
+
+# A panel of a fixed width, never resized as icons come and go.
+_WINE_TRAYER_ARGS = TRAYER_ARGS[:TRAYER_ARGS.index("--widthtype")] + [
+    "--widthtype", "pixel", "--width", "96"] + TRAYER_ARGS[TRAYER_ARGS.index("--widthtype") + 2:]
 
 
 class WineDesktop(Desktop):
@@ -48,6 +57,11 @@ class WineDesktop(Desktop):
     def __enter__(self):
         wine_prefix.clone(self.template, self.prefix)
         return super().__enter__()
+
+    def _start_helper(self, argv, label):
+        if label == "trayer":
+            argv = ["trayer", *_WINE_TRAYER_ARGS]
+        super()._start_helper(argv, label)
 
     def _stop_all(self):
         for program in self.programs:
