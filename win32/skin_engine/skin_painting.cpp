@@ -7,6 +7,12 @@ namespace vintrale {
 namespace {
 
 // The window classes by their plain names; comctl32's versioned classes report the same.
+// Its own visibility flag, not IsWindowVisible: the skin is attached, and may paint into a
+// buffer, while the program's window is still hidden.
+bool isShown(HWND window) {
+    return (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
 bool isGroupBox(HWND window) {
     wchar_t name[16] = {};
     GetClassNameW(window, name, 16);
@@ -120,10 +126,14 @@ COLORREF surfaceColourUnder(HWND control, const SkinLook& look) {
     if (parent == nullptr) {
         return look.background;
     }
+    // Held by the group box itself, rather than lying on it.
+    if (isGroupBox(parent)) {
+        return look.cardFill;
+    }
     const RECT rect = rectInParent(control);
     for (HWND sibling = GetWindow(parent, GW_CHILD); sibling != nullptr;
          sibling = GetWindow(sibling, GW_HWNDNEXT)) {
-        if (sibling == control || !IsWindowVisible(sibling) || !isGroupBox(sibling)) {
+        if (sibling == control || !isShown(sibling) || !isGroupBox(sibling)) {
             continue;
         }
         const RECT card = rectInParent(sibling);
@@ -138,31 +148,44 @@ COLORREF surfaceColourUnder(HWND control, const SkinLook& look) {
 void paintCard(HWND groupBox, HDC dc, const SkinLook& look) {
     RECT client{};
     GetClientRect(groupBox, &client);
+    // The clip region is the caller's (WM_PRINTCLIENT hands us its own DC): given back as it was.
+    const int saved = SaveDC(dc);
     // The controls on the card paint themselves, on the card's colour; painting under them
     // would only make them flicker.
     const RECT own = rectInParent(groupBox);
     for (HWND sibling = GetWindow(GetParent(groupBox), GW_CHILD); sibling != nullptr;
          sibling = GetWindow(sibling, GW_HWNDNEXT)) {
-        if (sibling == groupBox || !IsWindowVisible(sibling) || isGroupBox(sibling)) {
+        if (sibling == groupBox || !isShown(sibling) || isGroupBox(sibling)) {
             continue;
         }
         const RECT rect = rectInParent(sibling);
         ExcludeClipRect(dc, rect.left - own.left, rect.top - own.top, rect.right - own.left,
                         rect.bottom - own.top);
     }
-    const BufferedPaint buffer(dc, client);
-    fill(buffer.dc(), client, surfaceColourUnder(groupBox, look));
-    roundedBox(buffer.dc(), client, look.cardRadius, look.cardFill, look.cardBorder, 1);
-    const std::wstring title = windowText(groupBox);
-    if (!title.empty()) {
-        const Selected font(buffer.dc(),
-                            reinterpret_cast<HGDIOBJ>(SendMessageW(groupBox, WM_GETFONT, 0, 0)));
-        SetBkMode(buffer.dc(), TRANSPARENT);
-        SetTextColor(buffer.dc(), look.text);
-        RECT text = client;
-        InflateRect(&text, -look.cardRadius, -4);
-        DrawTextW(buffer.dc(), title.c_str(), -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE);
+    // Controls the group box holds as its own children, the same.
+    for (HWND child = GetWindow(groupBox, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (isShown(child)) {
+            const RECT rect = rectInParent(child);
+            ExcludeClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+        }
     }
+    {
+        const BufferedPaint buffer(dc, client);
+        fill(buffer.dc(), client, surfaceColourUnder(groupBox, look));
+        roundedBox(buffer.dc(), client, look.cardRadius, look.cardFill, look.cardBorder, 1);
+        const std::wstring title = windowText(groupBox);
+        if (!title.empty()) {
+            const Selected font(
+                buffer.dc(), reinterpret_cast<HGDIOBJ>(SendMessageW(groupBox, WM_GETFONT, 0, 0)));
+            SetBkMode(buffer.dc(), TRANSPARENT);
+            SetTextColor(buffer.dc(), look.text);
+            RECT text = client;
+            InflateRect(&text, -look.cardRadius, -4);
+            DrawTextW(buffer.dc(), title.c_str(), -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE);
+        }
+    }
+    RestoreDC(dc, saved);
 }
 
 void paintPushButton(HWND button, HDC dc, const ButtonState& state, const SkinLook& look) {
@@ -201,6 +224,20 @@ void paintPushButton(HWND button, HDC dc, const ButtonState& state, const SkinLo
     DrawTextW(buffer.dc(), windowText(button).c_str(), -1, &text,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE |
                   (state.showAccelerators ? 0 : DT_HIDEPREFIX));
+}
+
+void paintFlatBorder(HWND window, const SkinLook& look) {
+    HDC dc = GetWindowDC(window);
+    if (dc == nullptr) {
+        return;
+    }
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const RECT whole{0, 0, rect.right - rect.left, rect.bottom - rect.top};
+    const GdiObject border(
+        CreateSolidBrush(GetFocus() == window ? look.editFocusBorder : look.cardBorder));
+    FrameRect(dc, &whole, static_cast<HBRUSH>(border.get()));
+    ReleaseDC(window, dc);
 }
 
 void paintEditFrame(HWND edit, const SkinLook& look) {

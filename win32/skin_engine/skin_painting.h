@@ -45,6 +45,10 @@ struct ButtonState {
 };
 void paintPushButton(HWND button, HDC dc, const ButtonState& state, const SkinLook& look);
 
+// A one-pixel border of another control (the results box) drawn flat, as the cards' border, or in
+// the focus colour while it has the focus; what lies inside it stays the control's own.
+void paintFlatBorder(HWND window, const SkinLook& look);
+
 // An edit box's frame: one flat pixel in the border colour, the rest of the frame in its fill.
 void paintEditFrame(HWND edit, const SkinLook& look);
 

@@ -14,6 +14,7 @@ namespace {
 // The two roles a window can have; a window may have both (a group box's parent is a surface).
 constexpr UINT_PTR surfaceRole = 1;
 constexpr UINT_PTR controlRole = 2;
+constexpr UINT_PTR frameRole = 3; // a control of another class with a one-pixel border
 
 enum class ControlKind { pushButton, groupBox, otherButton, edit, other };
 
@@ -67,6 +68,21 @@ bool isSkinnedControlClass(HWND window) {
     return hasClass(window, L"Button") || hasClass(window, L"Static") || hasClass(window, L"Edit");
 }
 
+LRESULT frameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
+    handled = false;
+    if (message != WM_NCPAINT && message != WM_SETFOCUS && message != WM_KILLFOCUS) {
+        return 0;
+    }
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_NCPAINT) {
+        paintFlatBorder(window, state().brushes->look());
+    } else {
+        RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+    }
+    handled = true;
+    return result;
+}
+
 LRESULT CALLBACK skinProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                UINT_PTR role, DWORD_PTR);
 
@@ -100,6 +116,8 @@ void adopt(HWND window, LONG style, HWND parent) {
         if (parent != nullptr) {
             subclass(parent, surfaceRole);
         }
+    } else if ((style & WS_BORDER) != 0) {
+        subclass(window, frameRole);
     }
 }
 
@@ -138,6 +156,11 @@ LRESULT surfaceMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, 
     handled = true;
     switch (message) {
     case WM_ERASEBKGND: {
+        if (kindOf(window) == ControlKind::groupBox) {
+            // A group box holding controls is a surface too, but its card paints it whole.
+            handled = false;
+            return 0;
+        }
         RECT client{};
         GetClientRect(window, &client);
         FillRect(reinterpret_cast<HDC>(wParam), &client, brushes.background());
@@ -177,6 +200,11 @@ LRESULT controlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, 
             HDC dc = BeginPaint(window, &paint);
             paintCard(window, dc, look);
             EndPaint(window, &paint);
+            handled = true;
+            return 0;
+        }
+        if (message == WM_PRINTCLIENT) {
+            paintCard(window, reinterpret_cast<HDC>(wParam), look);
             handled = true;
             return 0;
         }
@@ -277,9 +305,14 @@ LRESULT CALLBACK skinProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     }
     if (state().brushes != nullptr) {
         bool handled = false;
-        const LRESULT result = role == surfaceRole
-                                   ? surfaceMessage(window, message, wParam, lParam, handled)
-                                   : controlMessage(window, message, wParam, lParam, handled);
+        LRESULT result = 0;
+        if (role == surfaceRole) {
+            result = surfaceMessage(window, message, wParam, lParam, handled);
+        } else if (role == controlRole) {
+            result = controlMessage(window, message, wParam, lParam, handled);
+        } else {
+            result = frameMessage(window, message, wParam, lParam, handled);
+        }
         if (handled) {
             return result;
         }

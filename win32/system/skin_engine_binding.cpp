@@ -34,6 +34,9 @@ bool SkinEngineBinding::bind(const std::optional<std::string>& programDirectory)
     if (isBound()) {
         return true;
     }
+    // A damaged file is a library that cannot be loaded, never a box from the system about it.
+    DWORD previousErrorMode = 0;
+    SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previousErrorMode);
     HMODULE library = nullptr;
     if (programDirectory && !programDirectory->empty()) {
         library = loadByFullPath(*programDirectory);
@@ -41,6 +44,7 @@ bool SkinEngineBinding::bind(const std::optional<std::string>& programDirectory)
     if (library == nullptr) {
         library = loadByName();
     }
+    SetThreadErrorMode(previousErrorMode, nullptr);
     if (library == nullptr) {
         return false;
     }

@@ -1,18 +1,23 @@
 #pragma once
 
 #include "handlers/window_layer.h"
-
-#include <windows.h>
+#include "win32/results_box/box_format.h"
 
 namespace vintrale {
 
-// The window layer over the Win32 main window.
+namespace win32 {
+class MainWindow;
+}
+
+// The format the results box is given for a CharFormat: sizes in twentieths of a point, the
+// effects the box knows, the colour as it stands.
+win32::BoxFormat boxFormatOf(const CharFormat& format);
+
+// The window layer over the Win32 main window. Once the window has been destroyed every property
+// reads empty and writes nothing.
 class Win32WindowLayer final : public WindowLayer {
 public:
-    Win32WindowLayer() = default;
-
-    // The main window once it exists; until then every property reads empty and writes nothing.
-    void attach(HWND window) { window_ = window; }
+    explicit Win32WindowLayer(win32::MainWindow& window) : window_(window) {}
 
     std::string caption() const override;
     void setCaption(std::string_view caption) override;
@@ -26,6 +31,7 @@ public:
     void focusCountLabel() override;
 
     void replaceResults(const std::function<void(ResultsEdit&)>& write) override;
+    // With "\r\n" line ends, as Windows programs take plain text.
     std::string resultsText() const override;
 
     int timerPeriod() const override;
@@ -39,8 +45,7 @@ public:
     void destroyQueued() override;
 
 private:
-    HWND window_ = nullptr;
-    int timerPeriod_ = 0;
+    win32::MainWindow& window_;
 };
 
 } // namespace vintrale
