@@ -4,6 +4,8 @@
 //
 //   probe window CAPTION       "left top right bottom client_width client_height screen_w screen_h"
 //   probe controls CAPTION     one line per child window: "class<TAB>id<TAB>text"
+//   probe active -             "caption<TAB>class" of the window that has the keyboard focus in
+//                              the foreground window's thread: where a key goes now
 //   probe attributes PATH      the attributes in hexadecimal; status 1 when there is no entry
 //   probe toplevels CLASS      one line per top-level window of that class (any, for "*"):
 //                              "class<TAB>visible<TAB>left top right bottom<TAB>caption"
@@ -117,6 +119,22 @@ int listTopLevels(const std::wstring& wantedClass) {
     return 0;
 }
 
+int describeActive() {
+    HWND foreground = GetForegroundWindow();
+    if (foreground == nullptr) {
+        return 1;
+    }
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    GetGUIThreadInfo(GetWindowThreadProcessId(foreground, nullptr), &thread);
+    wchar_t className[256] = {};
+    if (thread.hwndFocus != nullptr) {
+        GetClassNameW(thread.hwndFocus, className, 256);
+    }
+    print(vintrale::utf8Text(windowText(foreground)) + "\t" + vintrale::utf8Text(className) + "\n");
+    return 0;
+}
+
 int fileAttributes(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -142,6 +160,8 @@ int wmain(int argc, wchar_t** argv) {
         status = listControls(argv[2]);
     } else if (command == L"toplevels") {
         status = listTopLevels(argv[2]);
+    } else if (command == L"active") {
+        status = describeActive();
     } else if (command == L"attributes") {
         status = fileAttributes(argv[2]);
     }

@@ -4,6 +4,8 @@
         prog = desk.start_program()         # a copy named vintrale-e2e-<pid>-<n>.exe, run by Wine
         desk.probe("window", "Vintrale")    # ask Windows itself (probe.cpp) inside the prefix
         desk.windows_path(prog.path)        # Z:\\... as the program sees a Linux path
+        desk.key(win, "Return")             # once Windows too has made win the foreground window
+        desk.wine(program, *arguments)      # another Windows program in the same prefix
 
 Wine runs one explorer per prefix, and that explorer holds the notification area and the
 clipboard for every program of the prefix, on the display it was started on. Tests side by side
@@ -24,7 +26,7 @@ import shutil
 import subprocess
 
 from harness import TRAYER_ARGS, Desktop, HarnessError, SkipCase
-from waiting import DEFAULT_TIMEOUT
+from waiting import DEFAULT_TIMEOUT, wait_until
 import wine_prefix
 
 
@@ -83,6 +85,17 @@ class WineDesktop(Desktop):
         return super().start_program(
             name=name, folder=folder, extra_env=extra_env,
             wrap=lambda argv: (wrap or (lambda a: a))([run, self.prefix, *argv]))
+
+    def key(self, win, *keys):
+        """Presses keys once Windows, too, has made win the foreground window: X hands Wine the
+        focus first, and a key that comes before Wine has passed it on to the window is lost."""
+        self.activate(win)
+
+        def foreground():
+            active = self.probe("active", "-")
+            return active is not None and active.split("\t")[0] == self.window_name(win)
+        wait_until(foreground, f"Windows to make {self.window_name(win)!r} the foreground window")
+        self._run(["xdotool", "key", "--clearmodifiers", *keys])
 
     def wine(self, *argv, check=True, timeout=DEFAULT_TIMEOUT):
         """Runs a Windows program in this desktop's prefix; its standard output."""

@@ -13,10 +13,10 @@ def run_churns_then_holds_its_tickets(executable):
     with WineDesktop(executable) as desk:
         program = desk.start_program()
         win = main_window(desk, program)
-        assert button_text(desk) == START
+        assert button_text(desk, win) == START
         desk.click_child(win, *START_STOP)
         desk.wait_caption(win, BRANDING)
-        wait_button(desk, STOP)
+        wait_button(desk, win, STOP)
         before = desk.grab(win, *RESULTS_BOX)
         wait_until(lambda: desk.grab(win, *RESULTS_BOX) != before, "the tickets to churn")
         # While the numbers churn there is nothing stable to copy.
@@ -26,7 +26,7 @@ def run_churns_then_holds_its_tickets(executable):
         assert desk.clipboard_text() == "before"
 
         desk.click_child(win, *START_STOP)
-        wait_button(desk, START)
+        wait_button(desk, win, START)
         tickets = copy_results(desk, win)
         check_tickets(tickets, 5)
         assert desk.window_name(win) == BRANDING
@@ -55,7 +55,7 @@ def timed_run_of_two_seconds_ends_by_itself(executable):
         desk.click_child(win, *START_STOP)
         # The elapsed time counts up in the caption, and the run ends on its own at two seconds.
         desk.wait_caption(win, "Vintrale-[00：00：02]")
-        wait_button(desk, START)
+        wait_button(desk, win, START)
         check_tickets(copy_results(desk, win), 5)
         assert desk.window_name(win) == "Vintrale-[00：00：02]"
         assert program.running()

@@ -56,9 +56,9 @@ def windows_of(desk, program):
     return sorted(name for name in (desk.window_name(int(w)) for w in found) if name)
 
 
-def button_text(desk, caption=CAPTION):
-    """The caption of 按钮1, as Windows has it."""
-    listing = desk.probe("controls", caption) or ""
+def button_text(desk, win):
+    """The caption of 按钮1, as Windows has it (the window found by its caption of the moment)."""
+    listing = desk.probe("controls", desk.window_name(win)) or ""
     for line in listing.splitlines():
         kind, _id, text = (line.split("\t") + ["", ""])[:3]
         if kind.lower() == "button" and text in (START, STOP):
@@ -66,8 +66,8 @@ def button_text(desk, caption=CAPTION):
     raise HarnessError(f"no start/stop button among the controls: {listing!r}")
 
 
-def wait_button(desk, text):
-    wait_until(lambda: button_text(desk) == text, f"按钮1 to read {text!r}")
+def wait_button(desk, win, text):
+    wait_until(lambda: button_text(desk, win) == text, f"按钮1 to read {text!r}")
 
 
 def copy_results(desk, win, answer_caption="恭喜！"):
