@@ -60,6 +60,15 @@ class WineDesktop(Desktop):
         wine_prefix.clone(self.template, self.prefix)
         return super().__enter__()
 
+    def _report_failure(self):
+        super()._report_failure()
+        try:
+            print("---- Windows' foreground window and its focus:", self.probe("active", "-"))
+            print("---- Windows' top-level windows:")
+            print(self.probe("toplevels", "*"))
+        except Exception as error:  # the report must never hide the original failure
+            print("no answer from Windows:", error)
+
     def _start_helper(self, argv, label):
         if label == "trayer":
             argv = ["trayer", *_WINE_TRAYER_ARGS]

@@ -4,7 +4,7 @@ import re
 
 from harness import HarnessError, wait_until
 from wine_desktop import WineDesktop
-from wine_window import (BRANDING, CAPTION, COPY, RESULTS_BOX, SECONDS, START, START_STOP, STOP,
+from wine_window import (BRANDING, CAPTION, COPY, COUNT, RESULTS_BOX, SECONDS, START, START_STOP, STOP,
                          TIMED_MODE, TREND, button_text, check_tickets, copy_results, main_window,
                          set_line_edit, wait_button)
 
@@ -77,3 +77,28 @@ def trend_page_opens_in_the_browser(executable):
             if not re.fullmatch(r"http://[\w.-]+/ssqZst!ssqjbzs\.jhtml\?flag=jbzs", url):
                 raise HarnessError(f"{name}: opened {url!r}")
             assert desk.window_name(win) == CAPTION and program.running()
+
+
+def keys_answer_a_box_while_a_large_run_churns(executable):
+    # Every tick lets the waiting events run. A key meant for a box must still reach it as the
+    # box's own loop would pass it on (Return to the default button), not as a plain message to
+    # the focused button, which ignores it. A large run makes the ticks take most of the time, so
+    # the key nearly always arrives during one.
+    with WineDesktop(executable) as desk:
+        program = desk.start_program()
+        win = main_window(desk, program)
+        set_line_edit(desk, win, COUNT, "20000")
+        desk.click_child(win, *START_STOP)
+        desk.wait_caption(win, BRANDING)
+        for attempt in range(1, 6):
+            desk.click_child(win, *COPY)
+            box = desk.wait_window("警告")
+            desk.key(box, "Return")
+            try:
+                desk.wait_gone("警告", timeout=10)
+            except AssertionError:
+                raise HarnessError(f"Return did not answer the box during the run "
+                                   f"(attempt {attempt})")
+        desk.click_child(win, *START_STOP)
+        wait_button(desk, win, START)
+        assert program.running()
