@@ -2,15 +2,104 @@
 // window.
 
 #include "win32/system/clipboard.h"
+#include "win32/system/message_box.h"
 #include "win32/system/tray_icon.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <thread>
 #include <vector>
 #include <windows.h>
 
 namespace vintrale {
 namespace {
+
+// Plays the player at a box: waits until a box of that caption is there, reads its buttons'
+// texts, then presses the given buttons in turn (a press the box ignores leaves it up).
+class BoxPlayer {
+public:
+    BoxPlayer(std::wstring caption, std::vector<int> presses)
+        : caption_(std::move(caption)), presses_(std::move(presses)), thread_([this] { play(); }) {}
+    ~BoxPlayer() {
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+    }
+    BoxPlayer(const BoxPlayer&) = delete;
+    BoxPlayer& operator=(const BoxPlayer&) = delete;
+
+    // The buttons' texts by their numbers, once the player is done.
+    std::map<int, std::wstring> finish() {
+        thread_.join();
+        return texts_;
+    }
+
+private:
+    void play() {
+        HWND box = nullptr;
+        // The box's window comes as soon as the test thread is in MessageBoxW; a box never
+        // shown fails the test by its answer after a while, rather than hanging it.
+        for (int look = 0; look < 1000 && box == nullptr; ++look) {
+            box = FindWindowW(L"#32770", caption_.c_str());
+            if (box == nullptr || !IsWindowVisible(box)) {
+                box = nullptr;
+                Sleep(10);
+            }
+        }
+        if (box == nullptr) {
+            return;
+        }
+        for (const int id : {IDOK, IDYES, IDNO}) {
+            wchar_t text[32] = {};
+            if (GetDlgItemTextW(box, id, text, 32) > 0) {
+                texts_[id] = text;
+            }
+        }
+        for (const int id : presses_) {
+            SendMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+        }
+    }
+
+    std::wstring caption_;
+    std::vector<int> presses_;
+    std::map<int, std::wstring> texts_;
+    std::thread thread_;
+};
+
+TEST(Win32MessageBoxShown, ChineseButtonsAndOnlyAButtonEndsTheQuestion) {
+    struct Case {
+        const char* what;
+        MessageStyle style;
+        std::vector<int> presses;
+        MessageAnswer expected;
+        std::map<int, std::wstring> texts;
+    };
+    const Case cases[] = {
+        {"a notice", MessageStyle::information, {IDOK}, MessageAnswer::ok, {{IDOK, L"确定"}}},
+        {"the question answered Yes",
+         MessageStyle::askYesNo,
+         {IDYES},
+         MessageAnswer::yes,
+         {{IDYES, L"是(&Y)"}, {IDNO, L"否(&N)"}}},
+        {"Esc first, then Yes: Esc does not end the question",
+         MessageStyle::askYesNo,
+         {IDCANCEL, IDYES},
+         MessageAnswer::yes,
+         {{IDYES, L"是(&Y)"}, {IDNO, L"否(&N)"}}},
+        {"the question answered No",
+         MessageStyle::askYesNo,
+         {IDNO},
+         MessageAnswer::no,
+         {{IDYES, L"是(&Y)"}, {IDNO, L"否(&N)"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxPlayer player(L"提示！", c.presses);
+        const MessageAnswer answer = showWin32MessageBox("是否最小化到系统托盘", "提示！", c.style);
+        EXPECT_EQ(answer, c.expected);
+        EXPECT_EQ(player.finish(), c.texts);
+    }
+}
 
 TEST(Win32Clipboard, LineBreaksBecomeCarriageReturnLineFeedOnce) {
     struct Case {

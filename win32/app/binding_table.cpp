@@ -24,6 +24,8 @@ void Program::bindHandlers() {
         tray->onWindowDestroying();
     };
     system_.setTrayEventHandler([tray](int type) { tray->onTrayEvent(type); });
+    system_.setTrayAvailabilityHandler(
+        [tray](bool available) { tray->onTrayAvailabilityChanged(available); });
     events.showWindowSelected = [tray] {
         tray->onShowWindowSelected();
     };

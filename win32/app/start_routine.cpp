@@ -31,6 +31,8 @@ int startRoutine(HINSTANCE instance) {
         DispatchMessageW(&message);
     }
     program.handlers().exitCleanup();
+    // Bound by the skin step at start-up; unloaded only after the exit clean-up.
+    program.system().unloadSkinEngine();
     return 0;
 }
 

@@ -7,6 +7,12 @@
 
 namespace vintrale::win32 {
 
+namespace {
+
+constexpr int controlSlot = 0;
+
+} // namespace
+
 bool ResultsBoxControl::registerClass(HINSTANCE instance) {
     WNDCLASSEXW existing{};
     existing.cbSize = sizeof(existing);
@@ -17,6 +23,8 @@ bool ResultsBoxControl::registerClass(HINSTANCE instance) {
     windowClass.cbSize = sizeof(windowClass);
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = procedure;
+    // The control's address lives in the window's own extra bytes, which no one else writes.
+    windowClass.cbWndExtra = sizeof(ResultsBoxControl*);
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_IBEAM);
     windowClass.lpszClassName = className;
@@ -32,7 +40,7 @@ ResultsBoxControl* ResultsBoxControl::from(HWND window) {
     if (GetClassNameW(window, name, 64) == 0 || std::wstring_view(name) != className) {
         return nullptr;
     }
-    return reinterpret_cast<ResultsBoxControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return reinterpret_cast<ResultsBoxControl*>(GetWindowLongPtrW(window, controlSlot));
 }
 
 ResultsBoxControl::ResultsBoxControl(HWND window)
@@ -53,15 +61,15 @@ LRESULT CALLBACK ResultsBoxControl::procedure(HWND window, UINT message, WPARAM 
                                               LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* control = new ResultsBoxControl(window);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
+        SetWindowLongPtrW(window, controlSlot, reinterpret_cast<LONG_PTR>(control));
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    auto* control = reinterpret_cast<ResultsBoxControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* control = reinterpret_cast<ResultsBoxControl*>(GetWindowLongPtrW(window, controlSlot));
     if (control == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
     if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(window, controlSlot, 0);
         delete control;
         return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -82,6 +90,7 @@ LRESULT ResultsBoxControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         onPaint();
         return 0;
     case WM_PRINTCLIENT: {
+        settleScrollBar();
         RECT client;
         GetClientRect(window_, &client);
         paintInto(reinterpret_cast<HDC>(wParam), client);

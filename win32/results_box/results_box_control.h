@@ -76,8 +76,10 @@ public:
     // The view: the first line shown, whether the scroll bar shows, and how many lines have
     // been measured since the content last changed.
     int firstVisibleLine() const { return topLine_; }
-    bool scrollBarShown() const;
+    bool scrollBarShown();
     int linesMeasured() const { return static_cast<int>(laid_.size()); }
+    // How often the box has painted itself on the screen.
+    int paintsDone() const { return paintsDone_; }
     void scrollToLine(int line);
     // The position nearest a point of the client area, and where the insertion point at a
     // position is drawn (its top-left corner); none when that is out of view.
@@ -124,6 +126,9 @@ private:
     void forgetFonts();
     void contentChanged();
     void updateScrollBar();
+    // The scroll bar follows the content at the next paint, or when asked about, so edits one
+    // piece at a time do not each redraw it.
+    void settleScrollBar();
     void setTop(int line);
     void ensureVisible(int position);
     void updateCaret();
@@ -155,6 +160,8 @@ private:
     int caretHeight_ = 0;
     int wheelRest_ = 0;
     int scrollBarDepth_ = 0;
+    bool scrollBarStale_ = false;
+    int paintsDone_ = 0;
     HBITMAP buffer_ = nullptr;
     SIZE bufferSize_{};
 };

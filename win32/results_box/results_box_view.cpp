@@ -171,12 +171,19 @@ void ResultsBoxControl::forgetFonts() {
 void ResultsBoxControl::contentChanged() {
     forgetLayout();
     topLine_ = std::clamp(topLine_, 0, model_.lineCount() - 1);
-    updateScrollBar();
+    scrollBarStale_ = true;
     InvalidateRect(window_, nullptr, FALSE);
     updateCaret();
 }
 
-bool ResultsBoxControl::scrollBarShown() const {
+void ResultsBoxControl::settleScrollBar() {
+    if (scrollBarStale_) {
+        updateScrollBar();
+    }
+}
+
+bool ResultsBoxControl::scrollBarShown() {
+    settleScrollBar();
     return (GetWindowLongPtrW(window_, GWL_STYLE) & WS_VSCROLL) != 0;
 }
 
@@ -188,6 +195,7 @@ void ResultsBoxControl::updateScrollBar() {
         return;
     }
     ++scrollBarDepth_;
+    scrollBarStale_ = false;
     const int lastTop = lastTopLine();
     topLine_ = std::clamp(topLine_, 0, lastTop);
     SCROLLINFO info{};
@@ -217,6 +225,7 @@ void ResultsBoxControl::setTop(int line) {
 }
 
 void ResultsBoxControl::onVerticalScroll(int request) {
+    settleScrollBar();
     SCROLLINFO info{};
     info.cbSize = sizeof(info);
     info.fMask = SIF_ALL;
@@ -395,8 +404,11 @@ void ResultsBoxControl::paintInto(HDC dc, const RECT& client) {
 }
 
 void ResultsBoxControl::onPaint() {
+    // Before BeginPaint: showing or hiding the bar changes the area to paint.
+    settleScrollBar();
     PAINTSTRUCT paint;
     HDC screen = BeginPaint(window_, &paint);
+    ++paintsDone_;
     RECT client;
     GetClientRect(window_, &client);
     const SIZE size{client.right, client.bottom};

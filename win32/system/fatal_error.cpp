@@ -1,14 +1,13 @@
 #include "win32/system/fatal_error.h"
 
 #include "win32/system/message_box.h"
-#include "win32/system/wide_text.h"
 
 #include <windows.h>
 
 namespace vintrale {
 
 void fatalErrorWin32(std::string_view message) {
-    MessageBoxW(nullptr, wideText(message).c_str(), L"错误", messageBoxFlags(MessageStyle::error));
+    showWin32MessageBox(message, "错误", MessageStyle::error);
     // ExitProcess rather than exit(): the exit clean-up is registered with the C runtime, and a
     // fatal error must not run it.
     ExitProcess(fatalExitStatus);

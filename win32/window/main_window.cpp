@@ -75,6 +75,8 @@ MainWindow::MainWindow(HINSTANCE instance)
       }) {}
 
 MainWindow::~MainWindow() {
+    // Whatever the events reach may be gone already; the window's end raises none of them.
+    events_ = {};
     if (window_ != nullptr) {
         DestroyWindow(window_);
     }
@@ -90,18 +92,19 @@ bool MainWindow::create() {
     if (!ResultsBoxControl::registerClass(instance_)) {
         return false;
     }
-    HICON bigIcon = static_cast<HICON>(LoadImageW(instance_, resourceName(VINTRALE_ICON_WINDOW),
-                                                  IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                                  GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-    HICON smallIcon = static_cast<HICON>(
-        LoadImageW(instance_, resourceName(VINTRALE_ICON_WINDOW), IMAGE_ICON,
-                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    HICON bigIcon = static_cast<HICON>(LoadImageW(
+        instance_, resourceName(VINTRALE_ICON_WINDOW), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+        GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED));
+    HICON smallIcon = static_cast<HICON>(LoadImageW(
+        instance_, resourceName(VINTRALE_ICON_WINDOW), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
     WNDCLASSEXW existing{};
     existing.cbSize = sizeof(existing);
     if (GetClassInfoExW(instance_, windowClassName, &existing) == FALSE) {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof(windowClass);
         windowClass.lpfnWndProc = procedure;
+        windowClass.cbWndExtra = sizeof(MainWindow*); // the window's own, for its object
         windowClass.hInstance = instance_;
         windowClass.hIcon = bigIcon;
         windowClass.hIconSm = smallIcon;

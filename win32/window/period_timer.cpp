@@ -1,17 +1,42 @@
 #include "win32/window/period_timer.h"
 
+#include <mmsystem.h>
+
 namespace vintrale::win32 {
 
 PeriodTimer::PeriodTimer(std::function<void()> expired) : expired_(std::move(expired)) {}
 
-void PeriodTimer::attach(HWND window) {
-    if (window_ != nullptr && period_ > 0) {
+PeriodTimer::~PeriodTimer() {
+    stop();
+}
+
+// Windows rounds a timer's period up to its clock tick, 15.6 ms unless asked for finer: 100 ms
+// would become 109, and a timed run of 10 s would take nearly 11. The finer clock is asked for
+// only while the timer runs.
+void PeriodTimer::start() {
+    if (window_ == nullptr || period_ <= 0) {
+        return;
+    }
+    if (!fineResolution_) {
+        fineResolution_ = timeBeginPeriod(1) == TIMERR_NOERROR;
+    }
+    SetTimer(window_, timerId, static_cast<UINT>(period_), nullptr);
+}
+
+void PeriodTimer::stop() {
+    if (window_ != nullptr) {
         KillTimer(window_, timerId);
     }
-    window_ = window;
-    if (window_ != nullptr && period_ > 0) {
-        SetTimer(window_, timerId, static_cast<UINT>(period_), nullptr);
+    if (fineResolution_) {
+        timeEndPeriod(1);
+        fineResolution_ = false;
     }
+}
+
+void PeriodTimer::attach(HWND window) {
+    stop();
+    window_ = window;
+    start();
 }
 
 void PeriodTimer::setPeriod(int milliseconds) {
@@ -19,16 +44,12 @@ void PeriodTimer::setPeriod(int milliseconds) {
     if (wanted == period_) {
         return;
     }
-    if (window_ != nullptr) {
-        KillTimer(window_, timerId);
-    }
+    stop();
     // What is on its way belongs to the old period.
     expiryPosted_ = false;
     ++generation_;
     period_ = wanted;
-    if (period_ > 0 && window_ != nullptr) {
-        SetTimer(window_, timerId, static_cast<UINT>(period_), nullptr);
-    }
+    start();
 }
 
 void PeriodTimer::postExpiry() {

@@ -17,6 +17,9 @@ public:
     static constexpr UINT expiryMessage = WM_APP + 1;
 
     explicit PeriodTimer(std::function<void()> expired);
+    ~PeriodTimer();
+    PeriodTimer(const PeriodTimer&) = delete;
+    PeriodTimer& operator=(const PeriodTimer&) = delete;
 
     // The window whose WM_TIMER and expiry messages come here; 0 detaches it (the window went).
     void attach(HWND window);
@@ -33,10 +36,14 @@ public:
 private:
     static constexpr UINT_PTR timerId = 1;
 
+    void start();
+    void stop();
+
     std::function<void()> expired_;
     HWND window_ = nullptr;
     int period_ = 0;
     bool expiryPosted_ = false;
+    bool fineResolution_ = false;
     unsigned generation_ = 0;
 };
 

@@ -150,6 +150,7 @@ TEST_F(MainWindowTest, TheWindowIsCentredAtItsOuterSizeWithOnlyTheSystemMenuAndN
     EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
     EXPECT_EQ(textOf(main), L"Vintrale");
     EXPECT_NE(IsWindowVisible(main), FALSE);
+    EXPECT_EQ(GetFocus(), control(L"标签1")); // where the created event put it
     // The created event took the tray menu off the bar; its items are still there to pop up.
     EXPECT_EQ(GetMenu(main), nullptr);
     HMENU tray = window().trayMenu();
@@ -435,6 +436,38 @@ TEST_F(MainWindowTest, TheTrayMenuItemsRaiseTheirEvents) {
     SendMessageW(window().handle(), WM_COMMAND, MAKEWPARAM(MainWindow::showWindowItemId, 0), 0);
     EXPECT_EQ(shown, 1);
     SendMessageW(window().handle(), WM_COMMAND, MAKEWPARAM(MainWindow::exitItemId, 0), 0);
+    EXPECT_EQ(exits, 1);
+}
+
+// The menu opens 3 pixels right of and below the cursor, and a chosen item raises its event.
+TEST_F(MainWindowTest, TheTrayMenuPopsUpBesideTheCursor) {
+    static RECT shownAt{};
+    static bool seen = false;
+    seen = false;
+    int exits = 0;
+    window().events().exitSelected = [&] {
+        ++exits;
+    };
+    ASSERT_NE(SetCursorPos(200, 150), FALSE);
+    // The menu runs a loop of its own; a timer inside it looks at the menu and picks its
+    // second item.
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        if (menu == nullptr || seen || IsWindowVisible(menu) == FALSE) {
+            return;
+        }
+        seen = true;
+        GetWindowRect(menu, &shownAt);
+        PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+        PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+        PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+    });
+    layer().popUpTrayMenu();
+    KillTimer(nullptr, timer);
+    pumpMessages();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(shownAt.left, 203);
+    EXPECT_EQ(shownAt.top, 153);
     EXPECT_EQ(exits, 1);
 }
 
