@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 #include <windows.h>
 
@@ -152,6 +153,12 @@ TEST_F(SkinEngineTest, AnswersEachKindOfSkinDataWithItsStatus) {
         EXPECT_EQ(attach(c.data, c.password), static_cast<int>(c.expected)) << c.what;
     }
     EXPECT_EQ(binding_.attachRes({}, SkinAttachArguments{}), static_cast<int>(SkinStatus::noData));
+
+    // The skin belongs to the thread that attached it first; another thread's windows are not
+    // the program's.
+    int fromAnotherThread = -1;
+    std::thread([&] { fromAnotherThread = attach(header + testSheet); }).join();
+    EXPECT_EQ(fromAnotherThread, static_cast<int>(SkinStatus::wrongThread));
 }
 
 TEST_F(SkinEngineTest, SkinsTheThreadsWindowsThereBeforeAndMadeAfter) {
@@ -232,6 +239,28 @@ TEST_F(SkinEngineTest, AnEngineThatCannotServeIsNotBoundAndNotKept) {
         EXPECT_EQ(GetModuleHandleW(wideText(enginePath_).c_str()), nullptr);
         DeleteFileW(wideText(enginePath_).c_str());
     }
+}
+
+TEST_F(SkinEngineTest, AnEngineInTheCurrentFolderIsNeverRun) {
+    // A good engine where the program is started from, none in the program's folder.
+    const std::string elsewhere = folder_ + "-current";
+    ASSERT_TRUE(CreateDirectoryW(wideText(elsewhere).c_str(), nullptr));
+    const std::string planted = joinWin32Path(elsewhere, skinEngineFileNameWin32);
+    ASSERT_TRUE(CopyFileW(wideText(besideThisProgram("skin_engine_under_test.dll")).c_str(),
+                          wideText(planted).c_str(), TRUE));
+    wchar_t before[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, before);
+    ASSERT_TRUE(SetCurrentDirectoryW(wideText(elsewhere).c_str()));
+
+    const bool bound = binding_.bind(folder_);
+    const bool boundWithoutFolder = binding_.bind(std::nullopt);
+
+    SetCurrentDirectoryW(before);
+    binding_.unload();
+    DeleteFileW(wideText(planted).c_str());
+    RemoveDirectoryW(wideText(elsewhere).c_str());
+    EXPECT_FALSE(bound);
+    EXPECT_FALSE(boundWithoutFolder);
 }
 
 } // namespace

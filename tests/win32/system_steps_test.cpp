@@ -1,6 +1,7 @@
 // The Win32 system layer's steps that need no window: the boxes' flags and answers, the file
 // steps in a folder of the test's own, the process snapshot and the tray icon's record.
 
+#include "win32/system/carried_data.h"
 #include "win32/system/file_steps.h"
 #include "win32/system/message_box.h"
 #include "win32/system/process_snapshot.h"
@@ -153,6 +154,23 @@ TEST_F(FileStepsTest, AWriteThatCannotBeDoneLeavesNothing) {
     EXPECT_FALSE(writeNewHiddenFileWin32(engine, bytesOf("MZ")));
     CloseHandle(held);
     EXPECT_TRUE(entryExistsWin32(engine)) << "the failed write deleted a file it did not make";
+}
+
+TEST(Win32CarriedData, ResourcesAreFoundByTheirNumbersAndNothingElse) {
+    HMODULE self = GetModuleHandleW(nullptr);
+    const std::span<const std::byte> data = carriedResource(self, 101);
+    ASSERT_EQ(data.size(), 4286u) << "the tray icon file, whole";
+    const unsigned char iconHeader[] = {0, 0, 1, 0, 1, 0};
+    for (std::size_t i = 0; i < sizeof(iconHeader); ++i) {
+        EXPECT_EQ(std::to_integer<unsigned char>(data[i]), iconHeader[i]) << i;
+    }
+    EXPECT_TRUE(carriedResource(self, 102).empty()) << "a number not carried";
+    EXPECT_TRUE(carriedResource(self, 2).empty()) << "an icon is no data";
+
+    HICON icon = carriedIcon(self, 2, 32);
+    EXPECT_NE(icon, nullptr);
+    DestroyIcon(icon);
+    EXPECT_EQ(carriedIcon(self, 1, 32), nullptr);
 }
 
 TEST(Win32ProcessSnapshot, FindsThisProgramUnderItsOwnNameIdAndSession) {

@@ -69,8 +69,7 @@ void roundedBox(HDC dc, const RECT& rect, int radius, COLORREF fillColour, COLOR
                 int borderWidth) {
     const GdiObject outer(CreateSolidBrush(border));
     const GdiObject inner(CreateSolidBrush(fillColour));
-    const GdiObject none(GetStockObject(NULL_PEN));
-    const Selected pen(dc, none.get());
+    const Selected pen(dc, GetStockObject(NULL_PEN)); // a stock object: never deleted
     {
         const Selected brush(dc, outer.get());
         RoundRect(dc, rect.left, rect.top, rect.right + 1, rect.bottom + 1, radius * 2, radius * 2);

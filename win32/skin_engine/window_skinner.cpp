@@ -74,11 +74,9 @@ LRESULT frameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bo
         return 0;
     }
     const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-    if (message == WM_NCPAINT) {
-        paintFlatBorder(window, state().brushes->look());
-    } else {
-        RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
-    }
+    // Only the border changes with the focus: the control's content (the results box's
+    // thousands of lines) is not drawn again for it.
+    paintFlatBorder(window, state().brushes->look());
     handled = true;
     return result;
 }

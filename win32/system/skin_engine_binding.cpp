@@ -17,11 +17,11 @@ HMODULE loadByFullPath(const std::string& programDirectory) {
 }
 
 HMODULE loadByName() {
-    // The current folder is no place to look for a library: an empty DLL folder takes it out
-    // of the search, and so does the safe search order the loader uses then.
-    SetDllDirectoryW(L"");
     const std::wstring name = wideText(skinEngineFileNameWin32);
-    return LoadLibraryExW(name.c_str(), nullptr, 0);
+    // The safe default folders: the program's own and the system's, never the current folder
+    // (an empty DLL folder should take that out of the plain search too, but not every system
+    // that runs the program honours it).
+    return LoadLibraryExW(name.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
 }
 
 } // namespace
@@ -34,6 +34,9 @@ bool SkinEngineBinding::bind(const std::optional<std::string>& programDirectory)
     if (isBound()) {
         return true;
     }
+    // The current folder is no place to look for a library (whoever could write there could
+    // have the program run their code): an empty DLL folder takes it out of the search.
+    SetDllDirectoryW(L"");
     // A damaged file is a library that cannot be loaded, never a box from the system about it.
     DWORD previousErrorMode = 0;
     SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previousErrorMode);
