@@ -82,6 +82,7 @@ class WineDesktop(Desktop):
             subprocess.run(["wineserver", "-k"], env=self.env, stdin=subprocess.DEVNULL,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                            timeout=DEFAULT_TIMEOUT, check=False)
+            wine_prefix.remove_server_folder(self.prefix)
         super()._stop_all()
 
     def start_program(self, name=None, folder=None, extra_env=None, wrap=None, **unused):

@@ -7,10 +7,12 @@ complete on disk before any test clones it. Run by ctest as the fixture of the W
 per run, so a changed Wine or font list is always picked up.
 """
 
+import glob
 import os
 import shutil
 import subprocess
 import sys
+import tempfile
 
 # Written by wineserver as it goes; everything else in a made prefix is only ever read or replaced.
 _REWRITTEN = ("system.reg", "user.reg", "userdef.reg")
@@ -24,6 +26,7 @@ def make(template, wine_run, probe_exe):
     subprocess.run([wine_run, template, probe_exe, "attributes", "C:\\"], env=env, check=True,
                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
     subprocess.run(["wineserver", "--wait"], env=env, check=True)
+    remove_server_folder(template)
     if not os.path.isfile(os.path.join(template, ".vintrale-ready")):
         raise SystemExit(f"no prefix was made in {template}")
 
@@ -43,6 +46,19 @@ def clone(template, target):
         path = os.path.join(target, name)
         os.unlink(path)
         shutil.copy2(os.path.join(template, name), path)
+
+
+def remove_server_folder(prefix):
+    """The folder a prefix's ended server leaves behind, named after the prefix's device and
+    inode: gone with it, once the server has ended."""
+    status = os.stat(prefix)
+    name = f"server-{status.st_dev:x}-{status.st_ino:x}"
+    for folder in glob.glob(os.path.join(tempfile.gettempdir(), "wine-*", name)):
+        shutil.rmtree(folder, ignore_errors=True)
+        try:
+            os.rmdir(os.path.dirname(folder))
+        except OSError:
+            pass  # another server's folder is still in it
 
 
 if __name__ == "__main__":
