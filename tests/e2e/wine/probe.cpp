@@ -4,8 +4,9 @@
 //
 //   probe window CAPTION       "left top right bottom client_width client_height screen_w screen_h"
 //   probe controls CAPTION     one line per child window: "class<TAB>id<TAB>text"
-//   probe active -             "caption<TAB>class" of the window that has the keyboard focus in
-//                              the foreground window's thread: where a key goes now
+//   probe active -             "caption<TAB>class<TAB>text": the foreground window, and the class
+//                              and text of the window with the keyboard focus in its thread
+//                              (where a key goes now)
 //   probe attributes PATH      the attributes in hexadecimal; status 1 when there is no entry
 //   probe toplevels CLASS      one line per top-level window of that class (any, for "*"):
 //                              "class<TAB>visible<TAB>left top right bottom<TAB>caption"
@@ -128,10 +129,13 @@ int describeActive() {
     thread.cbSize = sizeof thread;
     GetGUIThreadInfo(GetWindowThreadProcessId(foreground, nullptr), &thread);
     wchar_t className[256] = {};
+    std::wstring focusText;
     if (thread.hwndFocus != nullptr) {
         GetClassNameW(thread.hwndFocus, className, 256);
+        focusText = windowText(thread.hwndFocus);
     }
-    print(vintrale::utf8Text(windowText(foreground)) + "\t" + vintrale::utf8Text(className) + "\n");
+    print(vintrale::utf8Text(windowText(foreground)) + "\t" + vintrale::utf8Text(className) + "\t" +
+          vintrale::utf8Text(focusText) + "\n");
     return 0;
 }
 

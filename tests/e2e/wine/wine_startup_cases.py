@@ -1,5 +1,6 @@
 """Start-up and the ends of the Windows program under Wine."""
 
+from harness import HarnessError, wait_until
 from wine_desktop import WineDesktop
 from wine_window import CAPTION, CLOSE_QUESTION, OUTER_SIZE, main_window
 
@@ -42,3 +43,35 @@ def closing_ends_with_status_zero(executable):
             assert status == 0, f"exit status {status} after {keys}"
             assert not desk.find_windows(CAPTION, visible_only=False), \
                 f"window left behind after {keys}"
+
+
+def focused_text(desk):
+    """The text of the window that holds the keyboard focus, as Windows has it."""
+    active = desk.probe("active", "-") or ""
+    return (active.rstrip("\n").split("\t") + ["", "", ""])[2]
+
+
+def close_question_ignores_esc_and_its_close_button(executable):
+    # Only 是 or 否 may end the question: Wine would end it as cancelled on Esc or its close
+    # button, and the program would take that for No and end.
+    with WineDesktop(executable) as desk:
+        program = desk.start_program()
+        win = main_window(desk, program)
+        desk.key(win, "Escape")
+        box = desk.wait_window(CLOSE_QUESTION)
+        for keys in ("Escape", "alt+F4"):
+            before = focused_text(desk)
+            # Tab moves the focus to the other button: the box answering a key sent after these
+            # shows it has seen them, and is still up.
+            desk.key(box, keys)
+            try:
+                desk.key(box, "Tab")
+            except HarnessError as error:
+                raise HarnessError(f"the question is gone after {keys} "
+                                   f"(program running: {program.running()}): {error}")
+            wait_until(lambda: focused_text(desk) not in ("", before),
+                       f"the focus to move on Tab after {keys} (on {focused_text(desk)!r})")
+            assert desk.is_mapped(box) and program.running(), f"the question ended on {keys}"
+        desk.key(box, "n")
+        status = program.wait_exit()
+        assert status == 0, f"exit status {status} after 否"
