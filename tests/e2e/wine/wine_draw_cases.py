@@ -22,6 +22,11 @@ def run_churns_then_holds_its_tickets(executable):
         # While the numbers churn there is nothing stable to copy.
         desk.set_clipboard_text("before")
         desk.click_child(win, *COPY)
+        desk.wait_window("警告")
+        # The box waits for its answer while the run goes on behind it.
+        behind = desk.grab(win, *RESULTS_BOX)
+        wait_until(lambda: desk.grab(win, *RESULTS_BOX) != behind,
+                   "the tickets to churn behind the box")
         desk.answer_box("警告", "Return")
         assert desk.clipboard_text() == "before"
 

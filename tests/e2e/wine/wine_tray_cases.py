@@ -3,7 +3,8 @@ trayer)."""
 
 from harness import HarnessError, wait_until
 from wine_desktop import WineDesktop
-from wine_window import CLOSE_QUESTION, main_window
+from wine_window import (CLOSE_QUESTION, SECONDS, START_STOP, TIMED_MODE, check_tickets,
+                         copy_results, main_window, set_line_edit)
 
 SHOW_WINDOW, EXIT_PROGRAM = 0, 1  # the tray menu's items, top first
 
@@ -52,3 +53,22 @@ def tray_menu_items(executable):
             assert status == 0, f"exit status {status} after the menu's exit"
             if desk.find_windows(CLOSE_QUESTION):
                 raise HarnessError("the exit from the tray menu asked a question")
+
+
+def timed_run_ends_by_itself_even_from_the_tray(executable):
+    with WineDesktop(executable) as desk:
+        program = desk.start_program()
+        win = main_window(desk, program)
+        desk.click_child(win, *TIMED_MODE)
+        # Long enough that the window is surely in the tray before the run ends, however busy
+        # the machine: the question and its answer take a few round trips.
+        set_line_edit(desk, win, SECONDS, "8")
+        desk.click_child(win, *START_STOP)
+        wait_until(lambda: desk.window_name(win).startswith("Vintrale-["),
+                   f"the elapsed-time caption (now {desk.window_name(win)!r})")
+        hide_to_tray(desk, win)
+        # The end of the run brings the window back and takes the icon away.
+        wait_shown_without_icon(desk, win)
+        assert desk.window_name(win) == "Vintrale-[00：00：08]", desk.window_name(win)
+        check_tickets(copy_results(desk, win), 5)
+        assert program.running()
