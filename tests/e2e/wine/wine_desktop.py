@@ -57,7 +57,11 @@ class WineDesktop(Desktop):
         })
 
     def __enter__(self):
-        wine_prefix.clone(self.template, self.prefix)
+        try:
+            wine_prefix.clone(self.template, self.prefix)
+        except BaseException:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            raise
         return super().__enter__()
 
     def _report_failure(self):
@@ -130,10 +134,3 @@ class WineDesktop(Desktop):
 
     def drive_c(self, *parts):
         return os.path.join(self.prefix, "drive_c", *parts)
-
-    def copy_into(self, source, folder, name):
-        directory = os.path.join(self.folder, folder)
-        os.makedirs(directory, exist_ok=True)
-        target = os.path.join(directory, name)
-        shutil.copy2(source, target)
-        return target
