@@ -3,7 +3,8 @@
 // controls, and a file's attributes (the hidden one has no trace on the Linux side).
 //
 //   probe window CAPTION       "left top right bottom client_width client_height screen_w screen_h"
-//   probe controls CAPTION     one line per child window: "class<TAB>id<TAB>text"
+//   probe controls CAPTION     one line per child window:
+//                              "class<TAB>id<TAB>text<TAB>left top right bottom" (screen)
 //   probe active -             "caption<TAB>class<TAB>text": the foreground window, and the class
 //                              and text of the window with the keyboard focus in its thread
 //                              (where a key goes now)
@@ -85,8 +86,12 @@ int listControls(const std::wstring& caption) {
                     c = L' ';
                 }
             }
+            RECT place{};
+            GetWindowRect(child, &place);
             print(vintrale::utf8Text(className) + "\t" + std::to_string(GetDlgCtrlID(child)) +
-                  "\t" + vintrale::utf8Text(text) + "\n");
+                  "\t" + vintrale::utf8Text(text) + "\t" + std::to_string(place.left) + " " +
+                  std::to_string(place.top) + " " + std::to_string(place.right) + " " +
+                  std::to_string(place.bottom) + "\n");
             return TRUE;
         },
         0);

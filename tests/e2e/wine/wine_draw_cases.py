@@ -4,9 +4,9 @@ import re
 
 from harness import HarnessError, wait_until
 from wine_desktop import WineDesktop
-from wine_window import (BRANDING, CAPTION, COPY, COUNT, RESULTS_BOX, SECONDS, START, START_STOP, STOP,
-                         TIMED_MODE, TREND, button_text, check_tickets, copy_results, main_window,
-                         set_line_edit, wait_button)
+from wine_window import (BRANDING, CAPTION, COPY, COUNT, RESULTS_BOX, SECONDS, START,
+                         START_STOP, STOP, TIMED_MODE, TREND, button_text, check_tickets,
+                         click_box_button, copy_results, main_window, set_line_edit, wait_button)
 
 
 def run_churns_then_holds_its_tickets(executable):
@@ -27,7 +27,9 @@ def run_churns_then_holds_its_tickets(executable):
         behind = desk.grab(win, *RESULTS_BOX)
         wait_until(lambda: desk.grab(win, *RESULTS_BOX) != behind,
                    "the tickets to churn behind the box")
-        desk.answer_box("警告", "Return")
+        # 确定 by a click: a key to a box is lost now and then while a run churns (the disabled
+        # case keys_answer_a_box_while_a_large_run_churns).
+        click_box_button(desk, "警告", "确定")
         assert desk.clipboard_text() == "before"
 
         desk.click_child(win, *START_STOP)

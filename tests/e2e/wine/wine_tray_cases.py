@@ -4,14 +4,14 @@ trayer)."""
 from harness import HarnessError, wait_until
 from wine_desktop import WineDesktop
 from wine_window import (CLOSE_QUESTION, SECONDS, START_STOP, TIMED_MODE, check_tickets,
-                         copy_results, main_window, set_line_edit)
+                         click_box_button, copy_results, main_window, set_line_edit)
 
 SHOW_WINDOW, EXIT_PROGRAM = 0, 1  # the tray menu's items, top first
 
 
-def hide_to_tray(desk, win):
+def hide_to_tray(desk, win, answer=lambda desk: desk.answer_box(CLOSE_QUESTION, "y")):
     desk.key(win, "Escape")
-    desk.answer_box(CLOSE_QUESTION, "y")
+    answer(desk)
     wait_until(lambda: not desk.is_mapped(win), "the window to leave the screen")
     desk.tray_icon_geometry()  # waits for the icon
 
@@ -66,7 +66,9 @@ def timed_run_ends_by_itself_even_from_the_tray(executable):
         desk.click_child(win, *START_STOP)
         wait_until(lambda: desk.window_name(win).startswith("Vintrale-["),
                    f"the elapsed-time caption (now {desk.window_name(win)!r})")
-        hide_to_tray(desk, win)
+        # 是 by a click: a key to a box is lost now and then while a run churns (the disabled
+        # draw case keys_answer_a_box_while_a_large_run_churns).
+        hide_to_tray(desk, win, lambda desk: click_box_button(desk, CLOSE_QUESTION, "是"))
         # The end of the run brings the window back and takes the icon away.
         wait_shown_without_icon(desk, win)
         assert desk.window_name(win) == "Vintrale-[00：00：08]", desk.window_name(win)

@@ -66,6 +66,22 @@ def button_text(desk, win):
     raise HarnessError(f"no start/stop button among the controls: {listing!r}")
 
 
+def click_box_button(desk, caption, label):
+    """Clicks the button of the box with this caption whose text begins with label (是, 否, 确定),
+    where Windows has it on the screen, and waits for the box to go."""
+    desk.wait_window(caption)
+
+    def place():
+        for line in (desk.probe("controls", caption) or "").splitlines():
+            kind, _id, text, rect = (line.split("\t") + ["", "", "", ""])[:4]
+            if kind.lower() == "button" and text.startswith(label) and rect:
+                return [int(v) for v in rect.split()]
+        return None
+    left, top, right, bottom = wait_until(place, f"the button {label} of {caption!r}")
+    desk.click_at((left + right) // 2, (top + bottom) // 2)
+    desk.wait_gone(caption)
+
+
 def wait_button(desk, win, text):
     wait_until(lambda: button_text(desk, win) == text, f"按钮1 to read {text!r}")
 
