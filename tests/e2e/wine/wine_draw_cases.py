@@ -27,8 +27,8 @@ def run_churns_then_holds_its_tickets(executable):
         behind = desk.grab(win, *RESULTS_BOX)
         wait_until(lambda: desk.grab(win, *RESULTS_BOX) != behind,
                    "the tickets to churn behind the box")
-        # 确定 by a click: a key to a box is lost now and then while a run churns (the disabled
-        # case keys_answer_a_box_while_a_large_run_churns).
+        # 确定 by a click; keys answering a box during a run are the case
+        # keys_answer_a_box_while_a_large_run_churns.
         click_box_button(desk, "警告", "确定")
         assert desk.clipboard_text() == "before"
 

@@ -66,8 +66,8 @@ def timed_run_ends_by_itself_even_from_the_tray(executable):
         desk.click_child(win, *START_STOP)
         wait_until(lambda: desk.window_name(win).startswith("Vintrale-["),
                    f"the elapsed-time caption (now {desk.window_name(win)!r})")
-        # 是 by a click: a key to a box is lost now and then while a run churns (the disabled
-        # draw case keys_answer_a_box_while_a_large_run_churns).
+        # 是 by a click; keys answering a box during a run are the draw case
+        # keys_answer_a_box_while_a_large_run_churns.
         hide_to_tray(desk, win, lambda desk: click_box_button(desk, CLOSE_QUESTION, "是"))
         # The end of the run brings the window back and takes the icon away.
         wait_shown_without_icon(desk, win)
