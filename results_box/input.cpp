@@ -1,15 +1,15 @@
 // The results box's answers to the keyboard, the mouse and input methods.
 
-#include "results_box/results_box.h"
+#include "results_box/input.h"
 
-#include <QAccessible>
+#include "results_box/results_box.h"
+#include "results_box/view.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScrollBar>
-#include <QTextLayout>
 #include <algorithm>
 
 namespace vintrale {
@@ -23,7 +23,11 @@ bool isLowSurrogateAt(const QString& text, int position) {
 
 } // namespace
 
-void ResultsBox::keyPressEvent(QKeyEvent* event) {
+ResultsBoxInput::ResultsBoxInput(ResultsBox& box, const ResultsBoxModel& content, Caret& caret,
+                                 ResultsBoxView& view)
+    : box_(box), content_(content), caret_(caret), view_(view) {}
+
+void ResultsBoxInput::keyPress(QKeyEvent* event) {
     if (handleStandardKey(event) || handleMoveKey(event)) {
         event->accept();
         return;
@@ -32,7 +36,7 @@ void ResultsBox::keyPressEvent(QKeyEvent* event) {
     const bool shortcut =
         (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
     if (!shortcut && !text.isEmpty() && text.at(0).isPrint()) {
-        typeText(text);
+        box_.typeText(text);
         event->accept();
         return;
     }
@@ -40,15 +44,15 @@ void ResultsBox::keyPressEvent(QKeyEvent* event) {
     event->ignore();
 }
 
-bool ResultsBox::handleStandardKey(QKeyEvent* event) {
+bool ResultsBoxInput::handleStandardKey(QKeyEvent* event) {
     if (event == QKeySequence::SelectAll) {
-        selectAll();
+        box_.selectAll();
     } else if (event == QKeySequence::Copy) {
-        copy();
+        box_.copy();
     } else if (event == QKeySequence::Cut) {
-        if (!readOnly_ && hasSelection()) {
-            copy();
-            typeText(QString());
+        if (!box_.isReadOnly() && caret_.hasSelection()) {
+            box_.copy();
+            box_.typeText(QString());
         }
     } else if (event == QKeySequence::Paste) {
         paste();
@@ -58,14 +62,14 @@ bool ResultsBox::handleStandardKey(QKeyEvent* event) {
                (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
         removeSelectionOr(Move::left);
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        typeText(QStringLiteral("\n"));
+        box_.typeText(QStringLiteral("\n"));
     } else {
         return false;
     }
     return true;
 }
 
-bool ResultsBox::handleMoveKey(QKeyEvent* event) {
+bool ResultsBoxInput::handleMoveKey(QKeyEvent* event) {
     struct KeyMove {
         QKeySequence::StandardKey key;
         Move move;
@@ -96,7 +100,7 @@ bool ResultsBox::handleMoveKey(QKeyEvent* event) {
     for (const KeyMove& candidate : moves) {
         if (event == candidate.key) {
             // A plain move out of a selection lands at its near edge, as in every edit box.
-            if (!candidate.select && hasSelection() &&
+            if (!candidate.select && caret_.hasSelection() &&
                 (candidate.move == Move::left || candidate.move == Move::right)) {
                 moveCursor(candidate.move == Move::left ? caret_.selectionStart()
                                                         : caret_.selectionEnd(),
@@ -110,7 +114,7 @@ bool ResultsBox::handleMoveKey(QKeyEvent* event) {
     return false;
 }
 
-int ResultsBox::moved(int position, Move move) const {
+int ResultsBoxInput::moved(int position, Move move) const {
     const QString& text = content_.text();
     switch (move) {
     case Move::left:
@@ -120,30 +124,18 @@ int ResultsBox::moved(int position, Move move) const {
         position = std::min(position + 1, content_.length());
         return isLowSurrogateAt(text, position) ? position + 1 : position;
     case Move::up:
-        return rowNeighbour(position, false);
+        return view_.rowNeighbour(position, false);
     case Move::down:
-        return rowNeighbour(position, true);
+        return view_.rowNeighbour(position, true);
     case Move::lineStart:
-    case Move::lineEnd: {
-        const int line = content_.lineAt(position);
-        const int start = content_.lineStart(line);
-        const QTextLayout& layout = layoutOf(line);
-        QTextLine row = layout.lineForTextPosition(position - start);
-        if (!row.isValid()) {
-            return position;
-        }
-        if (move == Move::lineStart) {
-            return start + row.textStart();
-        }
-        const bool wrapped = row.lineNumber() < layout.lineCount() - 1;
-        // The end of a wrapped row is before the blank it wrapped at, not at the next row.
-        return start + row.textStart() + row.textLength() - (wrapped ? 1 : 0);
-    }
+        return view_.rowStart(position);
+    case Move::lineEnd:
+        return view_.rowEnd(position);
     case Move::pageUp:
     case Move::pageDown: {
-        const int rows = std::max(rowsInView() - 1, 1);
+        const int rows = std::max(view_.rowsInView() - 1, 1);
         for (int i = 0; i < rows; ++i) {
-            position = rowNeighbour(position, move == Move::pageDown);
+            position = view_.rowNeighbour(position, move == Move::pageDown);
         }
         return position;
     }
@@ -155,146 +147,70 @@ int ResultsBox::moved(int position, Move move) const {
     return position;
 }
 
-// The position in the row above or below, at the same distance from the left; past the first
-// row the start, past the last the end.
-int ResultsBox::rowNeighbour(int position, bool down) const {
-    const int line = content_.lineAt(position);
-    const int start = content_.lineStart(line);
-    const QTextLayout& layout = layoutOf(line);
-    QTextLine row = layout.lineForTextPosition(position - start);
-    if (!row.isValid()) {
-        row = layout.lineAt(layout.lineCount() - 1);
-    }
-    const qreal x = row.cursorToX(position - start);
-    const int wanted = row.lineNumber() + (down ? 1 : -1);
-    if (wanted >= 0 && wanted < layout.lineCount()) {
-        return start + layout.lineAt(wanted).xToCursor(x);
-    }
-    const int nextLine = line + (down ? 1 : -1);
-    if (nextLine < 0) {
-        return 0;
-    }
-    if (nextLine >= content_.lineCount()) {
-        return content_.length();
-    }
-    const QTextLayout& next = layoutOf(nextLine);
-    const QTextLine target = next.lineAt(down ? 0 : next.lineCount() - 1);
-    return content_.lineStart(nextLine) + target.xToCursor(x);
-}
-
-void ResultsBox::moveCursor(int position, bool keepAnchor) {
+void ResultsBoxInput::moveCursor(int position, bool keepAnchor) {
     caret_.setPosition(position);
     if (!keepAnchor) {
         caret_.setAnchor(position);
     }
-    caret_.setInsertionFormat(formatBefore(caret_.position()));
-    ensureCursorVisible();
-    restartBlink();
-    viewport()->update();
-    tellCaretMoved();
+    caret_.setInsertionFormat(content_.formatBefore(caret_.position()));
+    box_.caretMoved(true);
 }
 
-// What the player types replaces the selection, in the insertion point's format.
-void ResultsBox::typeText(const QString& text) {
-    if (readOnly_) {
+void ResultsBoxInput::removeSelectionOr(Move move) {
+    if (box_.isReadOnly()) {
         return;
     }
-    const int from = caret_.selectionStart();
-    const QString removed = QAccessible::isActive() ? selectedText() : QString();
-    replaceSelection(text, caret_.insertionFormat());
-    tellTyped(from, removed);
-    contentChanged();
-    if (editDepth_ == 0) {
-        settleView();
-        ensureCursorVisible();
-    }
-}
-
-void ResultsBox::removeSelectionOr(Move move) {
-    if (readOnly_) {
-        return;
-    }
-    if (!hasSelection()) {
+    if (!caret_.hasSelection()) {
         caret_.setAnchor(moved(caret_.position(), move));
     }
-    if (hasSelection()) {
-        typeText(QString());
+    if (caret_.hasSelection()) {
+        box_.typeText(QString());
     }
 }
 
-void ResultsBox::paste() {
+void ResultsBoxInput::paste() {
     const QString pasted = QGuiApplication::clipboard()->text();
     if (!pasted.isEmpty()) {
-        typeText(pasted);
+        box_.typeText(pasted);
     }
 }
 
-int ResultsBox::positionAt(QPoint point) const {
-    qreal y = margin - topOffset();
-    int line = topLine_;
-    const int last = content_.lineCount() - 1;
-    // No further than the bottom of the view, however far below it the mouse is.
-    while (line < last && y < viewport()->height()) {
-        const qreal height = heightOf(line);
-        if (point.y() < y + height) {
-            break;
-        }
-        y += height;
-        ++line;
-    }
-    const QTextLayout& layout = layoutOf(line);
-    const qreal inside = point.y() - y;
-    int rowNumber = line == topLine_ ? std::min(topRow_, layout.lineCount() - 1) : 0;
-    for (int row = rowNumber; row < layout.lineCount(); ++row) {
-        rowNumber = row;
-        const QTextLine candidate = layout.lineAt(row);
-        if (inside < candidate.y() + candidate.height()) {
-            break;
-        }
-    }
-    return content_.lineStart(line) + layout.lineAt(rowNumber).xToCursor(point.x() - margin);
-}
-
-void ResultsBox::mousePressEvent(QMouseEvent* event) {
+bool ResultsBoxInput::mousePress(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
-        QAbstractScrollArea::mousePressEvent(event);
-        return;
+        return false;
     }
-    moveCursor(positionAt(event->position().toPoint()),
+    moveCursor(view_.positionAt(event->position().toPoint()),
                (event->modifiers() & Qt::ShiftModifier) != 0);
+    return true;
 }
 
-void ResultsBox::mouseMoveEvent(QMouseEvent* event) {
+void ResultsBoxInput::mouseMove(QMouseEvent* event) {
     if ((event->buttons() & Qt::LeftButton) == 0) {
         return;
     }
     // Dragging past the top or bottom edge scrolls a line at a time.
     const QPoint point = event->position().toPoint();
-    QScrollBar* bar = verticalScrollBar();
-    if (point.y() < 0 && topLine_ > 0) {
-        bar->setValue(topLine_ - 1);
-    } else if (point.y() > viewport()->height() && bar->value() < bar->maximum()) {
-        bar->setValue(topLine_ + 1);
+    if (point.y() < 0) {
+        view_.scrollByLine(false);
+    } else if (point.y() > box_.viewport()->height()) {
+        view_.scrollByLine(true);
     }
-    const int position = positionAt(point);
+    const int position = view_.positionAt(point);
     if (position != caret_.position()) {
         caret_.setPosition(position);
         // As after a selection by keyboard: typing over it takes the format before its end.
-        caret_.setInsertionFormat(formatBefore(caret_.position()));
-        restartBlink();
-        viewport()->update();
-        tellCaretMoved();
+        caret_.setInsertionFormat(content_.formatBefore(caret_.position()));
+        box_.caretMoved(false);
     }
 }
 
 // A double click selects the word, or the number, under the mouse.
-void ResultsBox::mouseDoubleClickEvent(QMouseEvent* event) {
+bool ResultsBoxInput::mouseDoubleClick(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
-        QAbstractScrollArea::mouseDoubleClickEvent(event);
-        return;
+        return false;
     }
     const QString& text = content_.text();
-    const int at = positionAt(event->position().toPoint());
+    const int at = view_.positionAt(event->position().toPoint());
     int from = at;
     int to = at;
     while (from > 0 && text.at(from - 1).isLetterOrNumber()) {
@@ -303,38 +219,27 @@ void ResultsBox::mouseDoubleClickEvent(QMouseEvent* event) {
     while (to < text.size() && text.at(to).isLetterOrNumber()) {
         ++to;
     }
-    setSelection(from, to);
+    box_.setSelection(from, to);
+    return true;
 }
 
-void ResultsBox::focusInEvent(QFocusEvent* event) {
-    QAbstractScrollArea::focusInEvent(event);
-    restartBlink();
-    viewport()->update();
-}
-
-void ResultsBox::focusOutEvent(QFocusEvent* event) {
-    QAbstractScrollArea::focusOutEvent(event);
-    blinkTimer_.stop();
-    viewport()->update();
-}
-
-void ResultsBox::inputMethodEvent(QInputMethodEvent* event) {
+void ResultsBoxInput::inputMethod(QInputMethodEvent* event) {
     if (!event->commitString().isEmpty()) {
-        typeText(event->commitString());
+        box_.typeText(event->commitString());
     }
     event->accept();
 }
 
-QVariant ResultsBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+QVariant ResultsBoxInput::inputMethodQuery(Qt::InputMethodQuery query) const {
     const int line = content_.lineAt(caret_.position());
     const int start = content_.lineStart(line);
     switch (query) {
     case Qt::ImEnabled:
-        return !readOnly_;
+        return !box_.isReadOnly();
     case Qt::ImHints:
         return static_cast<int>(Qt::ImhMultiLine);
     case Qt::ImCursorRectangle:
-        return cursorRect().translated(viewport()->pos());
+        return view_.cursorRect().translated(box_.viewport()->pos());
     case Qt::ImCursorPosition:
         return caret_.position() - start;
     case Qt::ImAnchorPosition:
@@ -342,9 +247,9 @@ QVariant ResultsBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImSurroundingText:
         return content_.text().mid(start, content_.lineEnd(line) - start);
     case Qt::ImCurrentSelection:
-        return selectedText();
+        return box_.selectedText();
     default:
-        return QAbstractScrollArea::inputMethodQuery(query);
+        return QVariant(); // the widget's own answer
     }
 }
 

@@ -45,6 +45,8 @@ public:
     }
     // The format of the character at position; the default one in an empty text.
     int formatIndexAt(int position) const;
+    // The format text typed at position takes from the text: that of the character before it.
+    int formatBefore(int position) const { return formatIndexAt(position > 0 ? position - 1 : 0); }
     const std::vector<Run>& runs() const { return runs_; }
 
     // Empties the text. Keeps the memory of a text of about the same size, so refreshes of the

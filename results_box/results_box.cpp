@@ -2,11 +2,12 @@
 
 #include "results_box/accessible.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScrollBar>
-#include <QTextLayout>
+#include <QTimerEvent>
 #include <algorithm>
 
 namespace vintrale {
@@ -31,17 +32,13 @@ void ResultsBox::setPlainText(const QString& text) {
     const int generation = content_.formatsGeneration();
     content_.clear();
     if (content_.formatsGeneration() != generation) {
-        lines_.formatsReset();
+        view_.formatsReset();
     }
     content_.append(text, ResultsBoxModel::defaultFormat);
     caret_.setPosition(0);
     caret_.setAnchor(0);
     caret_.setInsertionFormat(ResultsBoxModel::defaultFormat);
-    if (topLine_ != 0 || topRow_ != 0) {
-        viewport()->update(); // the whole view moves to the top
-    }
-    topLine_ = 0;
-    topRow_ = 0;
+    view_.scrollToTop();
     noteReplacedContent();
     contentChanged();
 }
@@ -71,7 +68,8 @@ void ResultsBox::insertPlainText(QLatin1StringView text, int format) {
         content_.append(text, format); // the refresh's road: always at the end
         caret_.setPosition(content_.length());
         caret_.setAnchor(caret_.position());
-        caret_.setInsertionFormat(text.isEmpty() ? formatBefore(caret_.position()) : format);
+        caret_.setInsertionFormat(text.isEmpty() ? content_.formatBefore(caret_.position())
+                                                 : format);
     } else {
         replaceSelection(QString(text), format);
     }
@@ -91,7 +89,7 @@ void ResultsBox::replaceSelection(QStringView text, int format) {
         caret_.setPosition(content_.length() - keptAfter);
     }
     caret_.setAnchor(caret_.position());
-    caret_.setInsertionFormat(text.isEmpty() ? formatBefore(caret_.position()) : format);
+    caret_.setInsertionFormat(text.isEmpty() ? content_.formatBefore(caret_.position()) : format);
 }
 
 void ResultsBox::endEdit() {
@@ -102,6 +100,7 @@ void ResultsBox::endEdit() {
 
 void ResultsBox::setReadOnly(bool readOnly) {
     readOnly_ = readOnly;
+    view_.setReadOnly(readOnly);
     setAttribute(Qt::WA_InputMethodEnabled, !readOnly);
     viewport()->update();
 }
@@ -114,11 +113,15 @@ QString ResultsBox::selectedText() const {
 void ResultsBox::setSelection(int anchor, int position) {
     caret_.setAnchor(std::clamp(anchor, 0, content_.length()));
     caret_.setPosition(std::clamp(position, 0, content_.length()));
-    caret_.setInsertionFormat(formatBefore(caret_.position()));
-    if (!settlePending_) {
-        ensureCursorVisible();
+    caret_.setInsertionFormat(content_.formatBefore(caret_.position()));
+    caretMoved(!settlePending_);
+}
+
+void ResultsBox::caretMoved(bool keepInView) {
+    if (keepInView) {
+        view_.ensureCursorVisible();
     }
-    restartBlink();
+    view_.restartBlink();
     viewport()->update();
     tellCaretMoved();
 }
@@ -129,20 +132,10 @@ void ResultsBox::copy() const {
     }
 }
 
-int ResultsBox::formatBefore(int position) const {
-    return content_.formatIndexAt(position > 0 ? position - 1 : 0);
-}
-
 // Every edit lands here. Inside an edit block only the content changes; otherwise the view
 // catches up once the event loop runs, so many small edits still cost one settling.
 void ResultsBox::contentChanged() {
-    if (!lines_.empty()) {
-        forgetLayouts();
-    }
-    if (topLine_ >= content_.lineCount()) {
-        topLine_ = content_.lineCount() - 1;
-        topRow_ = 0;
-    }
+    view_.contentChanged();
     const bool alreadyPending = settlePending_;
     settlePending_ = true;
     if (editDepth_ > 0 || alreadyPending) {
@@ -161,33 +154,93 @@ void ResultsBox::contentChanged() {
 void ResultsBox::settleView() {
     settlePending_ = false;
     content_.trimMemory();
-    forgetLayouts();
-    updateScrollRange();
-    restartBlink();
-    updateTextArea();
+    view_.settle();
     scheduleAnnouncement();
 }
 
-// Only as far down and across as text was or now is: with a few tickets in a tall box, most of
-// the box stays as it is, and a run repaints and sends the display less ten times a second.
-// Painted at once, with whatever else is waiting to be painted: the edits are already settled,
-// and a run's tick then costs no trip through the event loop to get its lines on the screen.
-void ResultsBox::updateTextArea() {
-    const int height = viewport()->height();
-    const int width = viewport()->width();
-    qreal bottom = margin - topOffset();
-    qreal right = margin;
-    for (int line = topLine_; line < content_.lineCount() && bottom < height; ++line) {
-        const PlainLine* plain = plainLineOf(line);
-        // A line a layout draws may reach the right edge (a caret, a selection, wrapping).
-        right = std::max<qreal>(right, plain ? margin + plain->width : width);
-        bottom += heightOf(line);
+// What the player types replaces the selection, in the insertion point's format.
+void ResultsBox::typeText(const QString& text) {
+    if (readOnly_) {
+        return;
     }
-    const int dirtyBottom =
-        std::min(height, std::max(paintedBottom_, static_cast<int>(bottom) + 2));
-    const int dirtyRight = std::min(width, std::max(paintedRight_, static_cast<int>(right) + 2));
-    paintedRight_ = static_cast<int>(right) + 2;
-    viewport()->repaint(0, 0, dirtyRight, dirtyBottom);
+    const int from = caret_.selectionStart();
+    const QString removed = QAccessible::isActive() ? selectedText() : QString();
+    replaceSelection(text, caret_.insertionFormat());
+    tellTyped(from, removed);
+    contentChanged();
+    if (editDepth_ == 0) {
+        settleView();
+        view_.ensureCursorVisible();
+    }
+}
+
+void ResultsBox::paintEvent(QPaintEvent* event) {
+    view_.paint(event);
+}
+
+void ResultsBox::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    view_.resized(settlePending_);
+}
+
+void ResultsBox::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        view_.fontOrStyleChanged(settlePending_);
+    }
+}
+
+void ResultsBox::scrollContentsBy(int, int) {
+    view_.scrolled();
+}
+
+void ResultsBox::keyPressEvent(QKeyEvent* event) {
+    input_.keyPress(event);
+}
+
+void ResultsBox::inputMethodEvent(QInputMethodEvent* event) {
+    input_.inputMethod(event);
+}
+
+QVariant ResultsBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const QVariant answer = input_.inputMethodQuery(query);
+    return answer.isValid() ? answer : QAbstractScrollArea::inputMethodQuery(query);
+}
+
+void ResultsBox::mousePressEvent(QMouseEvent* event) {
+    if (!input_.mousePress(event)) {
+        QAbstractScrollArea::mousePressEvent(event);
+    }
+}
+
+void ResultsBox::mouseMoveEvent(QMouseEvent* event) {
+    input_.mouseMove(event);
+}
+
+void ResultsBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!input_.mouseDoubleClick(event)) {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+    }
+}
+
+void ResultsBox::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    view_.restartBlink();
+    viewport()->update();
+}
+
+void ResultsBox::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    view_.stopBlink();
+    viewport()->update();
+}
+
+void ResultsBox::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == announceTimer_.timerId()) {
+        announceContent();
+    } else if (!view_.blinkTimerFired(event->timerId())) {
+        QAbstractScrollArea::timerEvent(event);
+    }
 }
 
 } // namespace vintrale

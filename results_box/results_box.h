@@ -1,17 +1,12 @@
 #pragma once
 
 #include "results_box/caret.h"
-#include "results_box/glyph_cells.h"
-#include "results_box/line_layout.h"
+#include "results_box/input.h"
 #include "results_box/model.h"
-#include "results_box/plain_glyphs.h"
+#include "results_box/view.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
-#include <memory>
-#include <unordered_map>
-
-class QTextLayout;
 
 namespace vintrale {
 
@@ -23,8 +18,10 @@ namespace vintrale {
 //
 // It exists because it is refreshed ten times a second with any number of tickets: it keeps the
 // text flat and lays out and paints only the lines in view, so a refresh costs little more than
-// the draw itself. The scroll bar counts lines, not pixels, so nothing needs to know the height
-// of the lines out of view.
+// the draw itself.
+//
+// The widget holds the text (the model), the caret, the view that shows them and the input that
+// answers the player; it makes the edits asked of it and hands the rest of its events on.
 class ResultsBox : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -73,13 +70,13 @@ public:
         return content_.format(content_.formatIndexAt(position));
     }
     // The first line in view: what the scroll bar shows.
-    int firstVisibleLine() const { return topLine_; }
+    int firstVisibleLine() const { return view_.firstVisibleLine(); }
 
-    // Where the character at position is drawn, in the view's coordinates; an invalid rectangle
-    // when it is out of view.
-    QRect characterRect(int position) const;
-    // The position nearest a point of the view.
-    int positionAt(QPoint point) const;
+    // Where the character at position is drawn, in the viewport's coordinates; an invalid
+    // rectangle when it is out of view.
+    QRect characterRect(int position) const { return view_.characterRect(position); }
+    // The position nearest a point of the viewport.
+    int positionAt(QPoint point) const { return view_.positionAt(point); }
     // Replaces the selection as typing does: in the insertion point's format, the view following
     // the insertion point; nothing in a read-only box.
     void typeText(const QString& text);
@@ -100,59 +97,22 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    // Space between the frame and the text, as a text document leaves it.
-    static constexpr int margin = 4;
+    friend class ResultsBoxInput;
 
-    enum class Move { left, right, up, down, lineStart, lineEnd, pageUp, pageDown, start, end };
-
-    // The view: laid-out lines, the scroll position and the insertion point's place.
-    QTextLayout& layoutOf(int line) const;
-    // The line as plain glyphs when it needs no shaping; null when only a layout draws it.
-    const PlainLine* plainLineOf(int line) const;
-    void forgetLayouts() const;
-    LineLayout::Frame frame() const;
-    qreal heightOf(int line) const;
-    qreal textWidth() const;
-    int rowsInView() const;
     void contentChanged();
     void settleView();
-    void updateScrollRange();
-    void setTop(int line, int row);
-    qreal topOffset() const;
-    int formatBefore(int position) const;
     void replaceSelection(QStringView text, int format);
-    void ensureCursorVisible();
-    QRect cursorRect() const;
-    QRect positionRect(int position, int width) const;
-    void restartBlink();
-    void updateTextArea();
-
-    // Input.
-    bool handleStandardKey(QKeyEvent* event);
-    bool handleMoveKey(QKeyEvent* event);
-    void removeSelectionOr(Move move);
-    void paste();
-    int moved(int position, Move move) const;
-    int rowNeighbour(int position, bool down) const;
-    void moveCursor(int position, bool keepAnchor);
+    // The caret moved: shown anew, told to assistive technology, kept in view when asked.
+    void caretMoved(bool keepInView);
 
     ResultsBoxModel content_;
     Caret caret_; // its insertion format starts as the model's default one
+    ResultsBoxView view_{*this, content_, caret_};
+    ResultsBoxInput input_{*this, content_, caret_, view_};
     bool readOnly_ = false;
 
     int editDepth_ = 0;
     bool settlePending_ = false;
-    bool updatingRange_ = false;
-    bool settingTop_ = false;
-    int topLine_ = 0;
-    int topRow_ = 0;        // the first row in view of a wrapped top line
-    int paintedBottom_ = 0; // how far down the last paint drew text
-    int paintedRight_ = 0;  // how far across the last refresh's text reached
-
-    mutable LineLayout lines_;
-    GlyphCells cells_;
-    QBasicTimer blinkTimer_;
-    bool cursorShown_ = false;
 
     // Assistive technology: the caret and typing are told at once; a content replaced from
     // outside (a refresh) is told once it has rested a while, so a run is announced when it

@@ -1,8 +1,6 @@
-// How the results box shows its text: laid-out lines, painting, scrolling, the blinking
-// insertion point.
+#include "results_box/view.h"
 
-#include "results_box/results_box.h"
-
+#include <QAbstractScrollArea>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -20,31 +18,31 @@ constexpr std::size_t keptLayouts = 512;
 
 } // namespace
 
-qreal ResultsBox::textWidth() const {
-    return std::max(1, viewport()->width() - 2 * margin);
+qreal ResultsBoxView::textWidth() const {
+    return std::max(1, area_.viewport()->width() - 2 * margin);
 }
 
-LineLayout::Frame ResultsBox::frame() const {
-    return {&content_, &font(), textWidth(), viewport()};
+LineLayout::Frame ResultsBoxView::frame() const {
+    return {&content_, &area_.font(), textWidth(), area_.viewport()};
 }
 
-QTextLayout& ResultsBox::layoutOf(int line) const {
+QTextLayout& ResultsBoxView::layoutOf(int line) const {
     return lines_.layoutOf(frame(), line);
 }
 
-void ResultsBox::forgetLayouts() const {
+void ResultsBoxView::forgetLayouts() const {
     lines_.forget();
 }
 
-const PlainLine* ResultsBox::plainLineOf(int line) const {
+const PlainLine* ResultsBoxView::plainLineOf(int line) const {
     return lines_.plainLineOf(frame(), line);
 }
 
-qreal ResultsBox::heightOf(int line) const {
+qreal ResultsBoxView::heightOf(int line) const {
     return lines_.heightOf(frame(), line);
 }
 
-qreal ResultsBox::topOffset() const {
+qreal ResultsBoxView::topOffset() const {
     if (topRow_ == 0) {
         return 0.0;
     }
@@ -52,8 +50,8 @@ qreal ResultsBox::topOffset() const {
     return topRow_ < layout.lineCount() ? layout.lineAt(topRow_).y() : 0.0;
 }
 
-int ResultsBox::rowsInView() const {
-    const qreal room = viewport()->height() - 2 * margin;
+int ResultsBoxView::rowsInView() const {
+    const qreal room = area_.viewport()->height() - 2 * margin;
     qreal used = 0;
     int rows = 0;
     for (int line = topLine_; line < content_.lineCount() && used < room; ++line) {
@@ -68,14 +66,14 @@ int ResultsBox::rowsInView() const {
 
 // The scroll bar's last value is the first line of the last screenful, found by laying out
 // only the lines of that screenful, from the end.
-void ResultsBox::updateScrollRange() {
+void ResultsBoxView::updateScrollRange() {
     if (updatingRange_) {
         return;
     }
     updatingRange_ = true;
     for (int pass = 0; pass < 2; ++pass) {
-        const int widthBefore = viewport()->width();
-        const qreal room = viewport()->height() - 2 * margin;
+        const int widthBefore = area_.viewport()->width();
+        const qreal room = area_.viewport()->height() - 2 * margin;
         qreal used = 0;
         int top = content_.lineCount();
         while (top > 0) {
@@ -86,62 +84,67 @@ void ResultsBox::updateScrollRange() {
             used += height;
             --top;
         }
-        QScrollBar* bar = verticalScrollBar();
+        QScrollBar* bar = area_.verticalScrollBar();
         bar->setPageStep(std::max(1, content_.lineCount() - top));
         bar->setRange(0, std::min(top, content_.lineCount() - 1));
         // Showing or hiding the bar changes the width the lines wrap in: once more, then.
-        if (viewport()->width() == widthBefore) {
+        if (area_.viewport()->width() == widthBefore) {
             break;
         }
         forgetLayouts();
     }
     // The bar follows the view, not the other way round: a replaced content starts at the top.
-    QScrollBar* bar = verticalScrollBar();
+    QScrollBar* bar = area_.verticalScrollBar();
     settingTop_ = true;
     bar->setValue(topLine_);
     settingTop_ = false;
     if (bar->value() != topLine_) {
         topLine_ = bar->value();
         topRow_ = 0;
-        viewport()->update();
+        area_.viewport()->update();
     }
     updatingRange_ = false;
 }
 
-void ResultsBox::setTop(int line, int row) {
+void ResultsBoxView::setTop(int line, int row) {
     topLine_ = line;
     topRow_ = row;
     settingTop_ = true;
-    verticalScrollBar()->setValue(line);
+    area_.verticalScrollBar()->setValue(line);
     settingTop_ = false;
-    viewport()->update();
+    area_.viewport()->update();
 }
 
-void ResultsBox::scrollContentsBy(int, int) {
+ResultsBoxView::ResultsBoxView(QAbstractScrollArea& area, const ResultsBoxModel& content,
+                               const Caret& caret)
+    : area_(area), content_(content), caret_(caret) {}
+
+void ResultsBoxView::scrolled() {
     if (!settingTop_) {
-        topLine_ = std::clamp(verticalScrollBar()->value(), 0, content_.lineCount() - 1);
+        topLine_ = std::clamp(area_.verticalScrollBar()->value(), 0, content_.lineCount() - 1);
         topRow_ = 0;
     }
-    viewport()->update();
+    area_.viewport()->update();
 }
 
-void ResultsBox::paintEvent(QPaintEvent* event) {
+void ResultsBoxView::paint(QPaintEvent* event) {
     if (lines_.size() > keptLayouts) {
         forgetLayouts();
     }
-    QPainter painter(viewport());
-    const QBrush& background = viewport()->palette().brush(viewport()->backgroundRole());
+    QPainter painter(area_.viewport());
+    const QBrush& background =
+        area_.viewport()->palette().brush(area_.viewport()->backgroundRole());
     painter.fillRect(event->rect(), background);
-    painter.setPen(palette().color(QPalette::Text));
-    const bool focused = hasFocus();
+    painter.setPen(area_.palette().color(QPalette::Text));
+    const bool focused = area_.hasFocus();
     const int selectionFrom = caret_.selectionStart();
     const int selectionTo = caret_.selectionEnd();
     QTextCharFormat selected;
-    selected.setBackground(palette().brush(QPalette::Highlight));
-    selected.setForeground(palette().brush(QPalette::HighlightedText));
+    selected.setBackground(area_.palette().brush(QPalette::Highlight));
+    selected.setForeground(area_.palette().brush(QPalette::HighlightedText));
 
     qreal y = margin - topOffset();
-    const int bottom = viewport()->height();
+    const int bottom = area_.viewport()->height();
     for (int line = topLine_; line < content_.lineCount() && y < bottom; ++line) {
         const int start = content_.lineStart(line);
         const int end = content_.lineEnd(line);
@@ -186,66 +189,25 @@ void ResultsBox::paintEvent(QPaintEvent* event) {
     paintedBottom_ = static_cast<int>(std::min<qreal>(y, bottom)) + 2;
 }
 
-void ResultsBox::resizeEvent(QResizeEvent* event) {
-    QAbstractScrollArea::resizeEvent(event);
+void ResultsBoxView::resized(bool settlePending) {
     forgetLayouts();
-    if (!settlePending_) {
+    if (!settlePending) {
         updateScrollRange();
     }
-    viewport()->update();
+    area_.viewport()->update();
 }
 
-void ResultsBox::changeEvent(QEvent* event) {
-    QAbstractScrollArea::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        forgetLayouts();
-        lines_.forgetGlyphs();
-        cells_.clear();
-        if (!settlePending_) {
-            updateScrollRange();
-        }
-        viewport()->update();
+void ResultsBoxView::fontOrStyleChanged(bool settlePending) {
+    forgetLayouts();
+    lines_.forgetGlyphs();
+    cells_.clear();
+    if (!settlePending) {
+        updateScrollRange();
     }
+    area_.viewport()->update();
 }
 
-QRect ResultsBox::cursorRect() const {
-    const QRect rect = positionRect(caret_.position(), 1);
-    return rect.isValid() ? rect : QRect(0, -1000, 1, 1); // out of view
-}
-
-QRect ResultsBox::characterRect(int position) const {
-    if (position < 0 || position >= content_.length()) {
-        return QRect();
-    }
-    return positionRect(position, 0);
-}
-
-// The rectangle of the row at position, from its x to the next character's, or width wide.
-QRect ResultsBox::positionRect(int position, int width) const {
-    const int line = content_.lineAt(position);
-    if (line < topLine_ || line - topLine_ > rowsInView()) {
-        return QRect();
-    }
-    qreal y = margin - topOffset();
-    for (int above = topLine_; above < line; ++above) {
-        y += heightOf(above);
-    }
-    const QTextLayout& layout = layoutOf(line);
-    const int at = position - content_.lineStart(line);
-    QTextLine row = layout.lineForTextPosition(at);
-    if (!row.isValid()) {
-        row = layout.lineAt(layout.lineCount() - 1);
-    }
-    const int x = margin + static_cast<int>(row.cursorToX(at));
-    if (width <= 0) {
-        const bool lastOfRow = at >= row.textStart() + row.textLength();
-        width = lastOfRow ? 1 : std::max(1, margin + static_cast<int>(row.cursorToX(at + 1)) - x);
-    }
-    return QRect(QPoint(x, static_cast<int>(y + row.y())),
-                 QSize(width, static_cast<int>(row.height())));
-}
-
-void ResultsBox::ensureCursorVisible() {
+void ResultsBoxView::ensureCursorVisible() {
     const int line = content_.lineAt(caret_.position());
     const QTextLayout& layout = layoutOf(line);
     QTextLine cursorRow = layout.lineForTextPosition(caret_.position() - content_.lineStart(line));
@@ -257,7 +219,7 @@ void ResultsBox::ensureCursorVisible() {
         setTop(line, row);
         return;
     }
-    const qreal room = viewport()->height() - 2 * margin;
+    const qreal room = area_.viewport()->height() - 2 * margin;
     qreal y = -topOffset();
     for (int above = topLine_; above < line && y <= room; ++above) {
         y += heightOf(above);
@@ -293,31 +255,89 @@ void ResultsBox::ensureCursorVisible() {
     setTop(topLine, topRow);
 }
 
-void ResultsBox::restartBlink() {
+// The text changed. The top line stays inside the text; the scroll bar follows when the view
+// settles.
+void ResultsBoxView::contentChanged() {
+    if (!lines_.empty()) {
+        forgetLayouts();
+    }
+    if (topLine_ >= content_.lineCount()) {
+        topLine_ = content_.lineCount() - 1;
+        topRow_ = 0;
+    }
+}
+
+void ResultsBoxView::scrollToTop() {
+    if (topLine_ != 0 || topRow_ != 0) {
+        area_.viewport()->update(); // the whole view moves to the top
+    }
+    topLine_ = 0;
+    topRow_ = 0;
+}
+
+void ResultsBoxView::settle() {
+    forgetLayouts();
+    updateScrollRange();
+    restartBlink();
+    updateTextArea();
+}
+
+// Only as far down and across as text was or now is: with a few tickets in a tall box, most of
+// the box stays as it is, and a run repaints and sends the display less ten times a second.
+// Painted at once, with whatever else is waiting to be painted: the edits are already settled,
+// and a run's tick then costs no trip through the event loop to get its lines on the screen.
+void ResultsBoxView::updateTextArea() {
+    const int height = area_.viewport()->height();
+    const int width = area_.viewport()->width();
+    qreal bottom = margin - topOffset();
+    qreal right = margin;
+    for (int line = topLine_; line < content_.lineCount() && bottom < height; ++line) {
+        const PlainLine* plain = plainLineOf(line);
+        // A line a layout draws may reach the right edge (a caret, a selection, wrapping).
+        right = std::max<qreal>(right, plain ? margin + plain->width : width);
+        bottom += heightOf(line);
+    }
+    const int dirtyBottom =
+        std::min(height, std::max(paintedBottom_, static_cast<int>(bottom) + 2));
+    const int dirtyRight = std::min(width, std::max(paintedRight_, static_cast<int>(right) + 2));
+    paintedRight_ = static_cast<int>(right) + 2;
+    area_.viewport()->repaint(0, 0, dirtyRight, dirtyBottom);
+}
+
+void ResultsBoxView::scrollByLine(bool down) {
+    QScrollBar* bar = area_.verticalScrollBar();
+    if (!down && topLine_ > 0) {
+        bar->setValue(topLine_ - 1);
+    } else if (down && bar->value() < bar->maximum()) {
+        bar->setValue(topLine_ + 1);
+    }
+}
+
+void ResultsBoxView::restartBlink() {
     cursorShown_ = true;
-    if (!hasFocus()) {
+    if (!area_.hasFocus()) {
         blinkTimer_.stop(); // every refresh comes here; without the focus there is no caret
         return;
     }
     const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
-    if (hasFocus() && flashTime >= 2) {
-        blinkTimer_.start(flashTime / 2, this);
+    if (area_.hasFocus() && flashTime >= 2) {
+        blinkTimer_.start(flashTime / 2, &area_);
     } else {
         blinkTimer_.stop();
     }
 }
 
-void ResultsBox::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == announceTimer_.timerId()) {
-        announceContent();
-        return;
-    }
-    if (event->timerId() != blinkTimer_.timerId()) {
-        QAbstractScrollArea::timerEvent(event);
-        return;
+void ResultsBoxView::stopBlink() {
+    blinkTimer_.stop();
+}
+
+bool ResultsBoxView::blinkTimerFired(int timerId) {
+    if (timerId != blinkTimer_.timerId()) {
+        return false;
     }
     cursorShown_ = !cursorShown_;
-    viewport()->update(cursorRect().adjusted(-1, 0, 1, 0));
+    area_.viewport()->update(cursorRect().adjusted(-1, 0, 1, 0));
+    return true;
 }
 
 } // namespace vintrale

@@ -1,6 +1,7 @@
 #include "tests/support/fake_front_end.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vintrale::testing {
 namespace {
@@ -110,30 +111,54 @@ TEST_F(DrawTimerTest, DeliversExpiriesInsideABoxItsTickOpenedOneLevelDeeper) {
     EXPECT_EQ(deepest, 2);
 }
 
-// The run control's own ticks behind a box opened inside a tick: the run goes on, and a timed
-// run still ends while the box is up.
+// The run control's own ticks behind a box opened inside a tick, whichever press opened it: the
+// run goes on, refreshing, and a timed run still ends while the box is up.
 TEST_F(DrawTimerTest, ARunGoesOnBehindABoxOpenedInsideATick) {
+    struct Opener {
+        const char* what;
+        void (*press)(Handlers&);
+        Box expectedBox;
+        MessageAnswer answer;
+    };
+    const Opener openers[] = {
+        {"按钮2 during a run",
+         [](Handlers& h) { h.onCopyClicked(); },
+         {"请先停止算号", "警告", MessageStyle::warning},
+         MessageAnswer::ok},
+        // Answered Yes, so the window goes to the tray and the run is not ended by a close.
+        {"a close request",
+         [](Handlers& h) { EXPECT_FALSE(h.trayBehaviour().onCloseQuery()); },
+         {"是否最小化到系统托盘", "提示！", MessageStyle::askYesNo},
+         MessageAnswer::yes},
+    };
     drawTimer().setTick([this] { handlers.runControl().onDrawTimerTick(); });
     window.countText = "1";
     window.timedMode = true;
     window.secondsText = "1";
-    handlers.runControl().onStartStopClicked();
-    int ticksWhileUp = 0;
-    system.onBox = [&](const Box&) {
-        while (!runState().isIdle && ticksWhileUp < 100) {
-            drawTimer().onExpired();
-            ++ticksWhileUp;
-        }
-        return MessageAnswer::ok;
-    };
-    // A press on 按钮2 during the run warns; it waits in the queue until the tick's last step.
-    window.post([this] { handlers.onCopyClicked(); });
-    drawTimer().onExpired();
-    EXPECT_EQ(system.boxes.size(), 1u);
-    EXPECT_TRUE(runState().isIdle);
-    EXPECT_EQ(refreshesOfOneTicket(), 10u);
-    EXPECT_EQ(system.beeps, 1);
-    EXPECT_EQ(window.captionText, "Vintrale-[00：00：01]");
+    for (const Opener& opener : openers) {
+        SCOPED_TRACE(opener.what);
+        system.boxes.clear();
+        system.beeps = 0;
+        system.clockReads = 0;
+        handlers.runControl().onStartStopClicked();
+        ASSERT_FALSE(runState().isIdle);
+        int ticksWhileUp = 0;
+        system.onBox = [&](const Box&) {
+            while (!runState().isIdle && ticksWhileUp < 100) {
+                drawTimer().onExpired();
+                ++ticksWhileUp;
+            }
+            return opener.answer;
+        };
+        // The press waits in the queue until the tick's last step.
+        window.post([this, &opener] { opener.press(handlers); });
+        drawTimer().onExpired();
+        EXPECT_EQ(system.boxes, std::vector<Box>{opener.expectedBox});
+        EXPECT_TRUE(runState().isIdle);
+        EXPECT_EQ(refreshesOfOneTicket(), 10u);
+        EXPECT_EQ(system.beeps, 1);
+        EXPECT_EQ(window.captionText, "Vintrale-[00：00：01]");
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextCharFormat>
@@ -98,6 +99,44 @@ TEST_F(ResultsBoxView, WrapsLongLinesAtTheBoxWidth) {
     EXPECT_GT(rowEnd, 5);
     EXPECT_LT(rowEnd, longLine.size());
     EXPECT_EQ(longLine.at(rowEnd), QLatin1Char(' '));
+
+    // Home goes to the start of the row the caret is in, just after that blank.
+    box().setSelection(rowEnd + 3, rowEnd + 3);
+    QTest::keyClick(&box(), Qt::Key_Home);
+    EXPECT_EQ(box().cursorPosition(), rowEnd + 1);
+}
+
+// Dragging past the top or the bottom edge scrolls a line per move, never past either end, and
+// the selection follows to the line at the edge.
+TEST_F(ResultsBoxView, DraggingPastAnEdgeScrollsALineAtATime) {
+    box().setPlainText(ticketLines(40));
+    settle();
+    const int lastTop = box().verticalScrollBar()->maximum();
+    ASSERT_GT(lastTop, 2);
+    auto dragTo = [this](QPoint point) {
+        QMouseEvent drag(QEvent::MouseMove, QPointF(point), view().mapToGlobal(QPointF(point)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view(), &drag);
+    };
+    const QPoint above(5, -10);
+    const QPoint below(5, view().height() + 10);
+    QTest::mousePress(&view(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 8));
+    dragTo(above);
+    EXPECT_EQ(box().firstVisibleLine(), 0);
+    dragTo(below);
+    EXPECT_EQ(box().firstVisibleLine(), 1);
+    dragTo(below);
+    EXPECT_EQ(box().firstVisibleLine(), 2);
+    for (int i = 0; i < lastTop + 5; ++i) {
+        dragTo(below);
+    }
+    EXPECT_EQ(box().firstVisibleLine(), lastTop);
+    EXPECT_EQ(box().anchorPosition(), 0);
+    EXPECT_GT(box().content().lineAt(box().cursorPosition()), lastTop);
+    dragTo(above);
+    EXPECT_EQ(box().firstVisibleLine(), lastTop - 1);
+    EXPECT_EQ(box().content().lineAt(box().cursorPosition()), lastTop - 1);
+    QTest::mouseRelease(&view(), Qt::LeftButton, Qt::NoModifier, above);
 }
 
 TEST_F(ResultsBoxView, MouseSelectsByDraggingAndNumbersByDoubleClick) {

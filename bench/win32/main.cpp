@@ -1,0 +1,142 @@
+// Figures of the number draw in the Win32 front end, one line each, as the Linux bench prints
+// them:
+//   rss_mb=… refreshes=R tickets=10000
+//   refresh tickets=N ours_ms=… plain_ms=… speedup=…
+//   refresh-naive tickets=N ms=…   (the plain way, but into the window's own box)
+//   draw clock=real|counter ns_per_ticket=…
+//   refresh-vs-draw tickets=100000 refresh_ms=… draw_ms=… ratio=…
+// With the argument scale, refreshes far above the usual counts, to see where the box stops being
+// usable:
+//   scale tickets=N ours_ms=… rss_mb=…
+// The plain way (a format message and a replace-selection message per piece into the system's
+// rich-edit control) takes about two minutes for 10,000 tickets under Wine, so it is measured at
+// that count only with --plain-10000. Without it the line gives plain_ms_at_least: the time of
+// 1,000 tickets, which the first tenth of 10,000 tickets costs already, and so a lower bound.
+
+#include "bench/bench_clock.h"
+#include "bench/draw_bench.h"
+#include "bench/win32/refresh_bench_win32.h"
+
+#include <cstdio>
+#include <cwchar>
+#include <vector>
+#include <windows.h>
+
+using namespace vintrale;
+using namespace vintrale::bench;
+
+namespace {
+
+constexpr int oursRuns = 21;
+
+void printMemory(Win32RefreshBench& bench) {
+    // First, in a fresh process, so no earlier figure's larger texts sit in the heap.
+    bench.refreshTimes(10'000, 100);
+    std::printf("rss_mb=%.1f refreshes=100 tickets=10000\n", residentMegabytes());
+    std::fflush(stdout);
+    bench.refreshTimes(10'000, 200);
+    std::printf("rss_mb=%.1f refreshes=300 tickets=10000\n", residentMegabytes());
+    std::fflush(stdout);
+}
+
+void printRefreshes(Win32RefreshBench& bench, bool plainAtTenThousand) {
+    double plainAtThousand = 0.0;
+    for (const std::int32_t count : {5, 1'000, 10'000, 100'000}) {
+        const double ours = bench.oursMilliseconds(count, oursRuns);
+        if (count <= 1'000 || (count == 10'000 && plainAtTenThousand)) {
+            // Each plain run of 1,000 tickets takes some 20 s under Wine: one run there.
+            const double plain = bench.plainMilliseconds(count, count <= 5 ? 5 : 1);
+            if (count == 1'000) {
+                plainAtThousand = plain;
+            }
+            std::printf("refresh tickets=%d ours_ms=%.2f plain_ms=%.2f speedup=%.1f\n", count, ours,
+                        plain, plain / ours);
+        } else if (count == 10'000) {
+            std::printf("refresh tickets=%d ours_ms=%.2f plain_ms_at_least=%.2f "
+                        "speedup_at_least=%.1f\n",
+                        count, ours, plainAtThousand, plainAtThousand / ours);
+        } else {
+            std::printf("refresh tickets=%d ours_ms=%.2f\n", count, ours);
+        }
+        // Every piece lays the box out afresh on this road: seconds from 1,000 tickets on.
+        if (count <= 1'000) {
+            std::printf("refresh-naive tickets=%d ms=%.2f\n", count,
+                        bench.naiveOursMilliseconds(count, count <= 5 ? 5 : 1));
+        }
+        std::fflush(stdout);
+    }
+}
+
+void printDraws() {
+    std::printf("draw clock=real ns_per_ticket=%.1f\n", drawNanosecondsPerTicket(DrawClock::real));
+    std::printf("draw clock=counter ns_per_ticket=%.1f\n",
+                drawNanosecondsPerTicket(DrawClock::counter));
+    std::fflush(stdout);
+}
+
+// The refresh against the draw of its tickets alone, taken in turns so both see the same load.
+void printRefreshAgainstDraw(Win32RefreshBench& bench) {
+    constexpr std::int32_t count = 100'000;
+    std::vector<double> refreshes;
+    std::vector<double> draws;
+    for (int run = 0; run < oursRuns; ++run) {
+        refreshes.push_back(bench.oursMilliseconds(count, 1));
+        draws.push_back(drawMilliseconds(count));
+    }
+    const double refresh = median(refreshes);
+    const double draw = median(draws);
+    std::printf("refresh-vs-draw tickets=%d refresh_ms=%.2f draw_ms=%.2f ratio=%.2f\n", count,
+                refresh, draw, refresh / draw);
+    std::fflush(stdout);
+}
+
+void printScale(Win32RefreshBench& bench) {
+    for (const std::int32_t count :
+         {100'000, 200'000, 500'000, 1'000'000, 2'000'000, 5'000'000, 10'000'000}) {
+        const double ours = bench.beyondCeilingMilliseconds(count, 5);
+        std::printf("scale tickets=%d ours_ms=%.1f rss_mb=%.1f\n", count, ours,
+                    residentMegabytes());
+        std::fflush(stdout);
+    }
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    // One part alone when named (memory, refresh, draw, ratio, scale); all but scale otherwise.
+    const wchar_t* only = L"";
+    bool plainAtTenThousand = false;
+    for (int at = 1; at < argc; ++at) {
+        if (std::wcscmp(argv[at], L"--plain-10000") == 0) {
+            plainAtTenThousand = true;
+        } else {
+            only = argv[at];
+        }
+    }
+    auto wanted = [only](const wchar_t* part) {
+        return only[0] == L'\0' || std::wcscmp(only, part) == 0;
+    };
+    Win32RefreshBench bench;
+    if (!bench.ready()) {
+        std::fprintf(stderr, "the window or the rich-edit control could not be made\n");
+        return 1;
+    }
+    if (std::wcscmp(only, L"scale") == 0) {
+        printScale(bench);
+        return 0;
+    }
+    if (wanted(L"memory")) {
+        printMemory(bench);
+    }
+    if (wanted(L"refresh")) {
+        printRefreshes(bench, plainAtTenThousand);
+    }
+    if (wanted(L"draw")) {
+        printDraws();
+    }
+    if (wanted(L"ratio")) {
+        printRefreshAgainstDraw(bench);
+    }
+    std::fprintf(stderr, "box paints seen: %d\n", bench.paintsSeen());
+    return 0;
+}

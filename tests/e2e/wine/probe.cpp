@@ -1,0 +1,179 @@
+// What the end-to-end tests ask of Windows itself, from inside the program's Wine prefix: the
+// window's own idea of its frame and client area (X sees only the client area), the texts of its
+// controls, and a file's attributes (the hidden one has no trace on the Linux side).
+//
+//   probe window CAPTION       "left top right bottom client_width client_height screen_w screen_h"
+//   probe controls CAPTION     one line per child window:
+//                              "class<TAB>id<TAB>text<TAB>left top right bottom" (screen)
+//   probe active -             "caption<TAB>class<TAB>text": the foreground window, and the class
+//                              and text of the window with the keyboard focus in its thread
+//                              (where a key goes now)
+//   probe attributes PATH      the attributes in hexadecimal; status 1 when there is no entry
+//   probe toplevels CLASS      one line per top-level window of that class (any, for "*"):
+//                              "class<TAB>visible<TAB>left top right bottom<TAB>caption"
+//
+// Status 1 when the window or file is not there, 2 on a wrong command line. Output is UTF-8.
+#include "win32/system/wide_text.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+void print(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+std::wstring windowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// The visible top-level window of this caption, of any process in the prefix.
+HWND findWindow(const std::wstring& caption) {
+    struct Search {
+        const std::wstring* caption;
+        HWND found;
+    } search{&caption, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* wanted = reinterpret_cast<Search*>(data);
+            if (IsWindowVisible(window) && windowText(window) == *wanted->caption) {
+                wanted->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+int describeWindow(const std::wstring& caption) {
+    HWND window = findWindow(caption);
+    if (window == nullptr) {
+        return 1;
+    }
+    RECT frame{};
+    RECT client{};
+    GetWindowRect(window, &frame);
+    GetClientRect(window, &client);
+    print(std::to_string(frame.left) + " " + std::to_string(frame.top) + " " +
+          std::to_string(frame.right) + " " + std::to_string(frame.bottom) + " " +
+          std::to_string(client.right) + " " + std::to_string(client.bottom) + " " +
+          std::to_string(GetSystemMetrics(SM_CXSCREEN)) + " " +
+          std::to_string(GetSystemMetrics(SM_CYSCREEN)) + "\n");
+    return 0;
+}
+
+int listControls(const std::wstring& caption) {
+    HWND window = findWindow(caption);
+    if (window == nullptr) {
+        return 1;
+    }
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM) -> BOOL {
+            wchar_t className[256] = {};
+            GetClassNameW(child, className, 256);
+            std::wstring text = windowText(child);
+            for (wchar_t& c : text) {
+                if (c == L'\t' || c == L'\r' || c == L'\n') {
+                    c = L' ';
+                }
+            }
+            RECT place{};
+            GetWindowRect(child, &place);
+            print(vintrale::utf8Text(className) + "\t" + std::to_string(GetDlgCtrlID(child)) +
+                  "\t" + vintrale::utf8Text(text) + "\t" + std::to_string(place.left) + " " +
+                  std::to_string(place.top) + " " + std::to_string(place.right) + " " +
+                  std::to_string(place.bottom) + "\n");
+            return TRUE;
+        },
+        0);
+    return 0;
+}
+
+int listTopLevels(const std::wstring& wantedClass) {
+    struct Search {
+        const std::wstring* wantedClass;
+        std::string lines;
+    } search{&wantedClass, {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* found = reinterpret_cast<Search*>(data);
+            wchar_t className[256] = {};
+            GetClassNameW(window, className, 256);
+            if (*found->wantedClass != L"*" && *found->wantedClass != className) {
+                return TRUE;
+            }
+            RECT frame{};
+            GetWindowRect(window, &frame);
+            found->lines += vintrale::utf8Text(className) + "\t" +
+                            (IsWindowVisible(window) ? "1" : "0") + "\t" +
+                            std::to_string(frame.left) + " " + std::to_string(frame.top) + " " +
+                            std::to_string(frame.right) + " " + std::to_string(frame.bottom) +
+                            "\t" + vintrale::utf8Text(windowText(window)) + "\n";
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    print(search.lines);
+    return 0;
+}
+
+int describeActive() {
+    HWND foreground = GetForegroundWindow();
+    if (foreground == nullptr) {
+        return 1;
+    }
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    GetGUIThreadInfo(GetWindowThreadProcessId(foreground, nullptr), &thread);
+    wchar_t className[256] = {};
+    std::wstring focusText;
+    if (thread.hwndFocus != nullptr) {
+        GetClassNameW(thread.hwndFocus, className, 256);
+        focusText = windowText(thread.hwndFocus);
+    }
+    print(vintrale::utf8Text(windowText(foreground)) + "\t" + vintrale::utf8Text(className) + "\t" +
+          vintrale::utf8Text(focusText) + "\n");
+    return 0;
+}
+
+int fileAttributes(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return 1;
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%lx\n", static_cast<unsigned long>(attributes));
+    print(text);
+    return 0;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 3) {
+        return 2;
+    }
+    const std::wstring_view command = argv[1];
+    int status = 2;
+    if (command == L"window") {
+        status = describeWindow(argv[2]);
+    } else if (command == L"controls") {
+        status = listControls(argv[2]);
+    } else if (command == L"toplevels") {
+        status = listTopLevels(argv[2]);
+    } else if (command == L"active") {
+        status = describeActive();
+    } else if (command == L"attributes") {
+        status = fileAttributes(argv[2]);
+    }
+    std::fflush(stdout);
+    return status;
+}

@@ -1,0 +1,136 @@
+"""The Windows program on the same private virtual desktop as the Linux one, under Wine.
+
+    with WineDesktop(exe) as desk:          # everything Desktop (../harness.py) offers, and:
+        prog = desk.start_program()         # a copy named vintrale-e2e-<pid>-<n>.exe, run by Wine
+        desk.probe("window", "Vintrale")    # ask Windows itself (probe.cpp) inside the prefix
+        desk.windows_path(prog.path)        # Z:\\... as the program sees a Linux path
+        desk.key(win, "Return")             # once Windows too has made win the foreground window
+        desk.wine(program, *arguments)      # another Windows program in the same prefix
+
+Wine runs one explorer per prefix, and that explorer holds the notification area and the
+clipboard for every program of the prefix, on the display it was started on. Tests side by side
+each have a display of their own, so each gets a prefix of its own: a clone of the template that
+the ctest fixture makes once per run (wine_prefix.py), hard-linked so cloning costs nothing.
+Teardown stops the prefix's wineserver, which takes its explorer and any stray process along.
+
+The notification area has a fixed width here: Wine learns the panel's size when an icon is docked
+into it and misses the panel's growing for that icon, so it would take a click on the icon for a
+click beside the panel and drop it.
+
+The environment names the pieces (CMakeLists.txt sets them): VINTRALE_WINE_TEMPLATE (the made
+prefix), VINTRALE_WINE_RUN (scripts/wine-run) and VINTRALE_WINE_PROBE (the probe's exe).
+"""
+
+import os
+import shutil
+import subprocess
+
+from harness import TRAYER_ARGS, Desktop, HarnessError, SkipCase
+from waiting import DEFAULT_TIMEOUT, wait_until
+import wine_prefix
+
+
+def _setting(name):
+    value = os.environ.get(name)
+    if not value:
+        raise SkipCase(f"{name} is not set: run the case through ctest --preset windows")
+    return value
+
+
+# A panel of a fixed width, never resized as icons come and go.
+_WINE_TRAYER_ARGS = TRAYER_ARGS[:TRAYER_ARGS.index("--widthtype")] + [
+    "--widthtype", "pixel", "--width", "96"] + TRAYER_ARGS[TRAYER_ARGS.index("--widthtype") + 2:]
+
+
+class WineDesktop(Desktop):
+    def __init__(self, executable, screen=(1024, 768), tray=True):
+        super().__init__(executable, screen=screen, tray=tray)
+        self.template = _setting("VINTRALE_WINE_TEMPLATE")
+        self.wine_run = _setting("VINTRALE_WINE_RUN")
+        self.probe_exe = _setting("VINTRALE_WINE_PROBE")
+        self.prefix = os.path.join(self.folder, "prefix")
+        self.env.update({
+            "WINEPREFIX": self.prefix,
+            "WINEDEBUG": "-all",
+            # Start-menu entries must not turn into desktop files in the user's home.
+            "WINEDLLOVERRIDES": "winemenubuilder.exe=d",
+        })
+
+    def __enter__(self):
+        try:
+            wine_prefix.clone(self.template, self.prefix)
+        except BaseException:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            raise
+        return super().__enter__()
+
+    def _report_failure(self):
+        super()._report_failure()
+        try:
+            print("---- Windows' foreground window and its focus:", self.probe("active", "-"))
+            print("---- Windows' top-level windows:")
+            print(self.probe("toplevels", "*"))
+        except Exception as error:  # the report must never hide the original failure
+            print("no answer from Windows:", error)
+
+    def _start_helper(self, argv, label):
+        if label == "trayer":
+            argv = ["trayer", *_WINE_TRAYER_ARGS]
+        super()._start_helper(argv, label)
+
+    def _stop_all(self):
+        for program in self.programs:
+            program.stop()
+        if os.path.isdir(self.prefix):
+            # Ends explorer and whatever else still runs in the prefix, then the server itself.
+            subprocess.run(["wineserver", "-k"], env=self.env, stdin=subprocess.DEVNULL,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                           timeout=DEFAULT_TIMEOUT, check=False)
+            wine_prefix.remove_server_folder(self.prefix)
+        super()._stop_all()
+
+    def start_program(self, name=None, folder=None, extra_env=None, wrap=None, **unused):
+        if unused:
+            raise HarnessError(f"not offered under Wine: {sorted(unused)}")
+        if name is None:
+            self._copies += 1
+            name = f"vintrale-e2e-{os.getpid()}-{self._copies}.exe"
+        run = self.wine_run
+        return super().start_program(
+            name=name, folder=folder, extra_env=extra_env,
+            wrap=lambda argv: (wrap or (lambda a: a))([run, self.prefix, *argv]))
+
+    def key(self, win, *keys):
+        """Presses keys once Windows, too, has made win the foreground window: X hands Wine the
+        focus first, and a key that comes before Wine has passed it on to the window is lost."""
+        self.activate(win)
+
+        def foreground():
+            active = self.probe("active", "-")
+            return active is not None and active.split("\t")[0] == self.window_name(win)
+        wait_until(foreground, f"Windows to make {self.window_name(win)!r} the foreground window")
+        self._run(["xdotool", "key", "--clearmodifiers", *keys])
+
+    def wine(self, *argv, check=True, timeout=DEFAULT_TIMEOUT):
+        """Runs a Windows program in this desktop's prefix; its standard output."""
+        return self._run([self.wine_run, self.prefix, *argv], check=check, timeout=timeout)
+
+    def probe(self, command, argument):
+        """The probe's answer (probe.cpp), or None when the window or file is not there."""
+        result = subprocess.run([self.wine_run, self.prefix, self.probe_exe, command, argument],
+                                env=self.env, capture_output=True, timeout=DEFAULT_TIMEOUT,
+                                stdin=subprocess.DEVNULL)
+        if result.returncode == 1:
+            return None
+        if result.returncode != 0:
+            raise HarnessError(f"probe {command} {argument!r} failed ({result.returncode}): "
+                               f"{result.stderr.decode(errors='replace')}")
+        return result.stdout.decode("utf-8")
+
+    @staticmethod
+    def windows_path(path):
+        """The Windows name of a Linux path: drive Z: is the root of the Linux tree."""
+        return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+    def drive_c(self, *parts):
+        return os.path.join(self.prefix, "drive_c", *parts)

@@ -1,0 +1,107 @@
+"""What the Wine cases share: the main window's controls, its texts, the ways to drive it."""
+
+import re
+
+from harness import HarnessError, wait_until
+
+CAPTION = "Vintrale"
+BRANDING = "Vintrale Harnwick出品-www.harnwick.com"
+CLOSE_QUESTION = "提示！"
+OUTER_SIZE = (384, 303)
+START, STOP = "开始算号", "停止算号"  # 按钮1 when idle and during a run
+
+# Centres of the controls in the window's client area, from the window's declaration.
+START_STOP = (332, 38)  # 按钮1
+COPY = (332, 84)  # 按钮2
+TREND = (332, 128)  # 按钮3
+TIMED_MODE = (300, 220)  # 选择框1
+SECONDS = (304, 242)  # 编辑框1
+COUNT = (348, 183)  # 编辑框2
+RESULTS_BOX = (2, 10, 264, 254)  # 超级编辑框1: x, y, width, height
+
+TICKET = re.compile(r"((?:\d\d ){6})\+(\d\d)")
+
+
+def check_tickets(text, count):
+    """Each ticket one line: six distinct ascending reds 01-33, a blank after each, "+", a blue
+    01-16; lines end in a plain "\\n" on the X clipboard."""
+    lines = text.splitlines()
+    assert len(lines) == count, f"{len(lines)} lines instead of {count}: {text!r}"
+    assert text.endswith("\n") and "\r" not in text, f"line breaks are not plain: {text!r}"
+    for line in lines:
+        match = TICKET.fullmatch(line)
+        assert match, f"not a ticket line: {line!r}"
+        reds = [int(n) for n in match.group(1).split()]
+        blue = int(match.group(2))
+        assert reds == sorted(set(reds)), f"reds not distinct and ascending: {line!r}"
+        assert 1 <= reds[0] and reds[-1] <= 33 and 1 <= blue <= 16, f"out of range: {line!r}"
+
+
+def main_window(desk, program):
+    """The program's own main window once it is on screen: found by the X class Wine gives every
+    window of the program, its executable's name, so other copies never answer."""
+    def found():
+        for win in desk._xdotool("search", "--onlyvisible", "--classname",
+                                 "^" + re.escape(program.name) + "$"):
+            if desk.window_name(int(win)) == CAPTION:
+                return int(win)
+        return None
+    return wait_until(found, f"the main window of {program.name}")
+
+
+def windows_of(desk, program):
+    """Captions of the program's mapped top-level windows that have one."""
+    found = desk._xdotool("search", "--onlyvisible", "--classname",
+                          "^" + re.escape(program.name) + "$")
+    return sorted(name for name in (desk.window_name(int(w)) for w in found) if name)
+
+
+def button_text(desk, win):
+    """The caption of 按钮1, as Windows has it (the window found by its caption of the moment)."""
+    listing = desk.probe("controls", desk.window_name(win)) or ""
+    for line in listing.splitlines():
+        kind, _id, text = (line.split("\t") + ["", ""])[:3]
+        if kind.lower() == "button" and text in (START, STOP):
+            return text
+    raise HarnessError(f"no start/stop button among the controls: {listing!r}")
+
+
+def click_box_button(desk, caption, label):
+    """Clicks the button of the box with this caption whose text begins with label (是, 否, 确定),
+    where Windows has it on the screen, and waits for the box to go."""
+    desk.wait_window(caption)
+
+    def place():
+        for line in (desk.probe("controls", caption) or "").splitlines():
+            kind, _id, text, rect = (line.split("\t") + ["", "", "", ""])[:4]
+            if kind.lower() == "button" and text.startswith(label) and rect:
+                return [int(v) for v in rect.split()]
+        return None
+    left, top, right, bottom = wait_until(place, f"the button {label} of {caption!r}")
+    desk.click_at((left + right) // 2, (top + bottom) // 2)
+    desk.wait_gone(caption)
+
+
+def wait_button(desk, win, text):
+    wait_until(lambda: button_text(desk, win) == text, f"按钮1 to read {text!r}")
+
+
+def copy_results(desk, win, answer_caption="恭喜！"):
+    desk.click_child(win, *COPY)
+    desk.answer_box(answer_caption, "Return")
+    return desk.clipboard_text()
+
+
+def set_line_edit(desk, win, centre, text):
+    desk.click_child(win, *centre)
+    desk.press("ctrl+a", "BackSpace")
+    if text:
+        desk.press(*text)
+
+
+def end_normally(desk, program):
+    """Esc, then No to the close question: the orderly end, status 0."""
+    desk.key(main_window(desk, program), "Escape")
+    desk.answer_box(CLOSE_QUESTION, "n")
+    status = program.wait_exit()
+    assert status == 0, f"{program.name} ended with {status}"

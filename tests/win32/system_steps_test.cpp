@@ -1,0 +1,242 @@
+// The Win32 system layer's steps that need no window: the boxes' flags and answers, the file
+// steps in a folder of the test's own, the process snapshot and the tray icon's record.
+
+#include "win32/system/carried_data.h"
+#include "win32/system/file_steps.h"
+#include "win32/system/message_box.h"
+#include "win32/system/process_snapshot.h"
+#include "win32/system/tray_icon.h"
+#include "win32/system/wide_text.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace vintrale {
+namespace {
+
+TEST(Win32MessageBox, EachStyleGivesItsIconButtonsAndTaskModality) {
+    struct Case {
+        MessageStyle style;
+        UINT icon;
+        UINT buttons;
+    };
+    const Case cases[] = {
+        {MessageStyle::error, MB_ICONHAND, MB_OK},
+        {MessageStyle::warning, MB_ICONEXCLAMATION, MB_OK},
+        {MessageStyle::information, MB_ICONASTERISK, MB_OK},
+        {MessageStyle::askYesNo, MB_ICONASTERISK, MB_YESNO},
+    };
+    for (const Case& c : cases) {
+        const UINT flags = messageBoxFlags(c.style);
+        SCOPED_TRACE(static_cast<int>(c.style));
+        EXPECT_EQ(flags & MB_ICONMASK, c.icon);
+        EXPECT_EQ(flags & MB_TYPEMASK, c.buttons);
+        EXPECT_EQ(flags & MB_MODEMASK, static_cast<UINT>(MB_TASKMODAL));
+    }
+}
+
+TEST(Win32MessageBox, OnlyAYesPressedOnTheQuestionAnswersYes) {
+    struct Case {
+        MessageStyle style;
+        int result;
+        MessageAnswer expected;
+    };
+    const Case cases[] = {
+        {MessageStyle::askYesNo, IDYES, MessageAnswer::yes},
+        {MessageStyle::askYesNo, IDNO, MessageAnswer::no},
+        // Ended without a button (the box could not be shown, or was ended under us): never
+        // taken for Yes, which would hide the program or end it.
+        {MessageStyle::askYesNo, 0, MessageAnswer::no},
+        {MessageStyle::askYesNo, IDCANCEL, MessageAnswer::no},
+        {MessageStyle::information, IDOK, MessageAnswer::ok},
+        {MessageStyle::warning, 0, MessageAnswer::ok},
+        {MessageStyle::error, IDCANCEL, MessageAnswer::ok},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.style) << " / " << c.result);
+        EXPECT_EQ(messageAnswerOf(c.style, c.result), c.expected);
+    }
+}
+
+TEST(Win32Paths, OneBackslashBetweenFolderAndName) {
+    struct Case {
+        const char* folder;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"C:", "C:\\SkinH_EL.dll"},
+        {"C:\\Games\\Vintrale", "C:\\Games\\Vintrale\\SkinH_EL.dll"},
+        {"C:\\Games\\Vintrale\\", "C:\\Games\\Vintrale\\SkinH_EL.dll"},
+        {"C:\\双色球", "C:\\双色球\\SkinH_EL.dll"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(joinWin32Path(c.folder, skinEngineFileNameWin32), c.expected) << c.folder;
+    }
+}
+
+// A folder of the test's own under the temporary folder, removed with what is in it.
+class FileStepsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        wchar_t temp[MAX_PATH] = {};
+        GetTempPathW(MAX_PATH, temp);
+        folder_ = utf8Text(temp) + "vintrale-file-steps-" + std::to_string(GetCurrentProcessId());
+        ASSERT_TRUE(CreateDirectoryW(wideText(folder_).c_str(), nullptr));
+    }
+    void TearDown() override {
+        for (const char* name : {"SkinH_EL.dll", "a folder"}) {
+            const std::wstring path = wideText(joinWin32Path(folder_, name));
+            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileW(path.c_str());
+            RemoveDirectoryW(path.c_str());
+        }
+        RemoveDirectoryW(wideText(folder_).c_str());
+    }
+    std::string path(std::string_view name) const { return joinWin32Path(folder_, name); }
+    static std::string contentOf(const std::string& path) {
+        HANDLE file = CreateFileW(wideText(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            return "<none>";
+        }
+        std::string content(1 << 16, '\0');
+        DWORD read = 0;
+        ReadFile(file, content.data(), static_cast<DWORD>(content.size()), &read, nullptr);
+        CloseHandle(file);
+        content.resize(read);
+        return content;
+    }
+    static std::vector<std::byte> bytesOf(std::string_view text) {
+        std::vector<std::byte> bytes;
+        for (const char c : text) {
+            bytes.push_back(static_cast<std::byte>(c));
+        }
+        return bytes;
+    }
+
+    std::string folder_;
+};
+
+TEST_F(FileStepsTest, WritesOnceHiddenAloneAndNeverReplaces) {
+    const std::string engine = path("SkinH_EL.dll");
+    EXPECT_FALSE(entryExistsWin32(engine));
+    ASSERT_TRUE(writeNewHiddenFileWin32(engine, bytesOf(std::string("MZ\0first", 8))));
+    EXPECT_TRUE(entryExistsWin32(engine));
+    EXPECT_EQ(contentOf(engine), std::string("MZ\0first", 8));
+    // Wine reports the archive attribute on every file, whatever was set; Windows clears it.
+    EXPECT_EQ(GetFileAttributesW(wideText(engine).c_str()) & ~DWORD{FILE_ATTRIBUTE_ARCHIVE},
+              static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN));
+
+    EXPECT_FALSE(writeNewHiddenFileWin32(engine, bytesOf("second")));
+    EXPECT_EQ(contentOf(engine), std::string("MZ\0first", 8)) << "an existing file was replaced";
+}
+
+TEST_F(FileStepsTest, AFolderOfThatNameCountsAsThereAndStaysAFolder) {
+    const std::string entry = path("a folder");
+    ASSERT_TRUE(CreateDirectoryW(wideText(entry).c_str(), nullptr));
+    EXPECT_TRUE(entryExistsWin32(entry));
+    EXPECT_FALSE(writeNewHiddenFileWin32(entry, bytesOf("MZ")));
+    EXPECT_NE(GetFileAttributesW(wideText(entry).c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+}
+
+TEST_F(FileStepsTest, AWriteThatCannotBeDoneLeavesNothing) {
+    const std::string inMissingFolder = joinWin32Path(path("missing"), "SkinH_EL.dll");
+    EXPECT_FALSE(writeNewHiddenFileWin32(inMissingFolder, bytesOf("MZ")));
+    EXPECT_FALSE(entryExistsWin32(inMissingFolder));
+
+    // A file another opener holds without sharing cannot be written; the holder's file stays.
+    const std::string engine = path("SkinH_EL.dll");
+    HANDLE held = CreateFileW(wideText(engine).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(writeNewHiddenFileWin32(engine, bytesOf("MZ")));
+    CloseHandle(held);
+    EXPECT_TRUE(entryExistsWin32(engine)) << "the failed write deleted a file it did not make";
+}
+
+TEST(Win32CarriedData, ResourcesAreFoundByTheirNumbersAndNothingElse) {
+    HMODULE self = GetModuleHandleW(nullptr);
+    const std::span<const std::byte> data = carriedResource(self, 101);
+    ASSERT_EQ(data.size(), 4286u) << "the tray icon file, whole";
+    const unsigned char iconHeader[] = {0, 0, 1, 0, 1, 0};
+    for (std::size_t i = 0; i < sizeof(iconHeader); ++i) {
+        EXPECT_EQ(std::to_integer<unsigned char>(data[i]), iconHeader[i]) << i;
+    }
+    EXPECT_TRUE(carriedResource(self, 102).empty()) << "a number not carried";
+    EXPECT_TRUE(carriedResource(self, 2).empty()) << "an icon is no data";
+
+    HICON icon = carriedIcon(self, 2, 32);
+    EXPECT_NE(icon, nullptr);
+    DestroyIcon(icon);
+    EXPECT_EQ(carriedIcon(self, 1, 32), nullptr);
+}
+
+TEST(Win32ProcessSnapshot, FindsThisProgramUnderItsOwnNameIdAndSession) {
+    wchar_t ownPath[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, ownPath, MAX_PATH);
+    std::wstring ownName(ownPath);
+    ownName = ownName.substr(ownName.find_last_of(L'\\') + 1);
+
+    const std::vector<ProcessEntry> processes = processSnapshot();
+    const auto own = std::find_if(processes.begin(), processes.end(), [](const ProcessEntry& p) {
+        return p.pid == GetCurrentProcessId();
+    });
+    ASSERT_NE(own, processes.end());
+    EXPECT_EQ(own->name, utf8Text(ownName)) << "a bare file name, letter case as reported";
+    EXPECT_EQ(own->realUid, sessionOfProcess(GetCurrentProcessId()));
+    EXPECT_TRUE(own->realUid.has_value());
+}
+
+TEST(Win32TrayRecord, TheTipIsCutTo62BytesNeverInsideACharacter) {
+    struct Case {
+        const char* what;
+        std::string tip;
+        std::wstring expected;
+    };
+    std::string han21;
+    std::wstring han20;
+    for (int i = 0; i < 21; ++i) {
+        han21 += "号";
+        if (i < 20) {
+            han20 += L'号';
+        }
+    }
+    const Case cases[] = {
+        {"empty", "", L""},
+        {"the caption", "Vintrale", L"Vintrale"},
+        {"ASCII beyond the limit", std::string(70, 'x'), std::wstring(62, L'x')},
+        {"a character across the limit", han21, han20},
+    };
+    for (const Case& c : cases) {
+        const NOTIFYICONDATAW record = trayIconRecord(nullptr, nullptr, c.tip);
+        EXPECT_EQ(std::wstring(record.szTip), c.expected) << c.what;
+    }
+}
+
+TEST(Win32TrayRecord, DescribesOneEntryWithCallbackIconAndTip) {
+    const NOTIFYICONDATAW record = trayIconRecord(nullptr, nullptr, "Vintrale");
+    EXPECT_EQ(record.cbSize, sizeof(NOTIFYICONDATAW));
+    EXPECT_EQ(record.uID, 100u);
+    EXPECT_EQ(record.uCallbackMessage, 32868u);
+    EXPECT_EQ(record.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
+}
+
+TEST(Win32TrayEvents, NotificationsBecomeTheThreeEventTypes) {
+    struct Case {
+        UINT notification;
+        int type;
+    };
+    const Case cases[] = {
+        {WM_LBUTTONUP, 1},   {WM_LBUTTONDBLCLK, 2}, {WM_RBUTTONUP, 3},
+        {WM_CONTEXTMENU, 3}, {WM_LBUTTONDOWN, 0},   {WM_RBUTTONDOWN, 0},
+        {WM_MOUSEMOVE, 0},   {WM_MBUTTONUP, 0},     {WM_RBUTTONDBLCLK, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(trayEventType(c.notification), c.type) << std::hex << c.notification;
+    }
+}
+
+} // namespace
+} // namespace vintrale

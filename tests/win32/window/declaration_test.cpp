@@ -1,0 +1,125 @@
+#include "win32/app/program_location_win32.h"
+#include "win32/window/window_declaration.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace vintrale::win32 {
+namespace {
+
+// The column "In window" of the layout, from the places relative to the parents.
+TEST(WindowDeclaration, PlacesInTheWindowAddUpThroughTheGroupBoxes) {
+    struct Case {
+        const wchar_t* name;
+        int x;
+        int y;
+    };
+    const Case cases[] = {
+        {L"透明标签1", 322, 231}, {L"编辑框1", 288, 232},  {L"选择框1", 288, 208},
+        {L"分组框3", 280, 200},   {L"超级编辑框1", 2, 10}, {L"标签1", 296, 170},
+        {L"按钮3", 287, 112},     {L"按钮2", 287, 68},     {L"按钮1", 287, 22},
+        {L"编辑框2", 328, 173},   {L"分组框2", 280, 160},  {L"分组框1", 280, 0},
+        {L"时钟1", 248, 128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.name)));
+        const ControlDeclaration* control = declaredControl(c.name);
+        ASSERT_NE(control, nullptr);
+        const Place place = placeInWindow(*control);
+        EXPECT_EQ(place.x, c.x);
+        EXPECT_EQ(place.y, c.y);
+    }
+}
+
+TEST(WindowDeclaration, EveryParentIsAGroupBoxAndEveryRoleIsTakenOnce) {
+    std::set<ControlRole> roles;
+    for (const ControlDeclaration& control : mainWindowControls) {
+        if (!control.parent.empty()) {
+            const ControlDeclaration* parent = declaredControl(control.parent);
+            ASSERT_NE(parent, nullptr);
+            EXPECT_EQ(parent->kind, ControlKind::groupBox);
+        }
+        if (control.role != ControlRole::none) {
+            EXPECT_TRUE(roles.insert(control.role).second);
+        }
+    }
+    EXPECT_EQ(roles.size(), 8u);
+}
+
+TEST(TabCycle, MovesAlongTheCycleSkippingControlsThatTakeNoFocus) {
+    const std::set<std::wstring_view> none;
+    const std::set<std::wstring_view> secondButtonDisabled{L"按钮2"};
+    struct Case {
+        const char* what;
+        const wchar_t* from;
+        bool forward;
+        const std::set<std::wstring_view>& refusing;
+        const wchar_t* to; // null: nowhere
+    };
+    const Case cases[] = {
+        {"forward", L"编辑框2", true, none, L"按钮1"},
+        {"forward, wrapping", L"编辑框1", true, none, L"编辑框2"},
+        {"backward, wrapping", L"编辑框2", false, none, L"编辑框1"},
+        {"from the results box", L"超级编辑框1", true, none, L"选择框1"},
+        {"over a disabled button", L"按钮1", true, secondButtonDisabled, L"按钮3"},
+        {"back over it", L"按钮3", false, secondButtonDisabled, L"按钮1"},
+        {"from the label, Tab enters", L"标签1", true, none, L"编辑框2"},
+        {"from the label, Shift+Tab stays", L"标签1", false, none, nullptr},
+        {"from nowhere", L"", true, none, L"编辑框2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto target = tabTarget(
+            c.from, c.forward, [&](std::wstring_view name) { return c.refusing.count(name) == 0; });
+        if (c.to == nullptr) {
+            EXPECT_FALSE(target.has_value());
+        } else {
+            ASSERT_TRUE(target.has_value());
+            EXPECT_EQ(*target, c.to);
+        }
+    }
+    EXPECT_FALSE(tabTarget(L"按钮1", true, [](std::wstring_view) { return false; }));
+}
+
+TEST(CountBox, KeepsTypedDigitsAndMinusAndEveryControlCharacter) {
+    for (const wchar_t c : std::wstring(L"0123456789-\b\x16\x03\x18")) {
+        EXPECT_TRUE(keptInCountBox(c)) << static_cast<int>(c);
+    }
+    for (const wchar_t c : std::wstring(L"a.+ ５Z")) {
+        EXPECT_FALSE(keptInCountBox(c)) << static_cast<int>(c);
+    }
+}
+
+TEST(ProgramLocation, SplitsAtTheLastBackslash) {
+    struct Case {
+        const wchar_t* path;
+        const wchar_t* directory;
+        const wchar_t* name;
+        bool hasDirectory;
+        const wchar_t* workingFolder;
+    };
+    const Case cases[] = {
+        {L"C:\\Games\\Vintrale\\vintrale.exe", L"C:\\Games\\Vintrale", L"vintrale.exe", true,
+         L"C:\\Games\\Vintrale"},
+        {L"C:\\vintrale.exe", L"C:", L"vintrale.exe", true, L"C:\\"},
+        {L"\\\\server\\share\\v.exe", L"\\\\server\\share", L"v.exe", true, L"\\\\server\\share"},
+        {L"D:\\彩票\\算号.exe", L"D:\\彩票", L"算号.exe", true, L"D:\\彩票"},
+        {L"vintrale.exe", L"", L"vintrale.exe", false, L""},
+        {L"", L"", L"", false, L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.path)));
+        const PathParts parts = splitExecutablePath(c.path);
+        EXPECT_EQ(parts.directory, c.directory);
+        EXPECT_EQ(parts.name, c.name);
+        EXPECT_EQ(parts.hasDirectory, c.hasDirectory);
+        EXPECT_EQ(workingFolderOf(parts), c.workingFolder);
+    }
+    const ProgramLocation location = programLocationOf(splitExecutablePath(L"D:\\彩票\\算号.exe"));
+    EXPECT_EQ(location.directory, std::optional<std::string>("D:\\彩票"));
+    EXPECT_EQ(location.executableName, "算号.exe");
+    EXPECT_FALSE(programLocationOf(splitExecutablePath(L"v.exe")).directory.has_value());
+}
+
+} // namespace
+} // namespace vintrale::win32

@@ -1,0 +1,231 @@
+// The Win32 main window's keys, presses, menus and closing roads, under Wine.
+
+#include "tests/win32/window/main_window_fixture.h"
+#include "win32/results_box/results_box_control.h"
+
+#include <gtest/gtest.h>
+
+namespace vintrale::win32 {
+namespace {
+
+using testing::HeldKeys;
+using testing::MainWindowTest;
+using testing::pumpMessages;
+using testing::pumpUntil;
+using testing::classOf;
+using testing::textOf;
+
+TEST_F(MainWindowTest, KeysAreTheWindowsWhereverTheFocusIs) {
+    recordClicks();
+    int closeQueries = 0;
+    window().events().closeQuery = [&] {
+        ++closeQueries;
+        return false;
+    };
+    struct Case {
+        const char* what;
+        const wchar_t* focus;
+        WPARAM key;
+        std::vector<int> held;
+        std::vector<Button> clicks;
+        const wchar_t* focusAfter; // null: unchanged
+        int closeQueries;
+    };
+    const Case cases[] = {
+        {"Enter in the count box opens the trend page",
+         L"编辑框2",
+         VK_RETURN,
+         {},
+         {Button::trend},
+         nullptr,
+         0},
+        {"Enter on a button clicks it", L"按钮1", VK_RETURN, {}, {Button::startStop}, nullptr, 0},
+        {"Enter on the copy button", L"按钮2", VK_RETURN, {}, {Button::copy}, nullptr, 0},
+        {"Enter on the check box", L"选择框1", VK_RETURN, {}, {Button::trend}, nullptr, 0},
+        {"Enter on the label", L"标签1", VK_RETURN, {}, {Button::trend}, nullptr, 0},
+        {"Enter in the results box is its own", L"超级编辑框1", VK_RETURN, {}, {}, nullptr, 0},
+        {"Ctrl+Enter is nobody's", L"编辑框2", VK_RETURN, {VK_CONTROL}, {}, nullptr, 0},
+        {"Tab moves on", L"编辑框2", VK_TAB, {}, {}, L"按钮1", 0},
+        {"Tab leaves the results box", L"超级编辑框1", VK_TAB, {}, {}, L"选择框1", 0},
+        {"Shift+Tab moves back", L"编辑框2", VK_TAB, {VK_SHIFT}, {}, L"编辑框1", 0},
+        {"Tab from the label enters the cycle", L"标签1", VK_TAB, {}, {}, L"编辑框2", 0},
+        {"Shift+Tab from the label stays", L"标签1", VK_TAB, {VK_SHIFT}, {}, L"标签1", 0},
+        {"Esc asks to close", L"编辑框1", VK_ESCAPE, {}, {}, nullptr, 1},
+        {"Esc in the results box too", L"超级编辑框1", VK_ESCAPE, {}, {}, nullptr, 1},
+        {"F1 does nothing", L"按钮3", VK_F1, {}, {}, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clicks.clear();
+        closeQueries = 0;
+        HWND from = control(c.focus);
+        window().focusControl(from);
+        {
+            HeldKeys keys(c.held);
+            SendMessageW(GetFocus(), WM_KEYDOWN, c.key, 0);
+        }
+        pumpMessages();
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(GetFocus(), c.focusAfter != nullptr ? control(c.focusAfter) : from);
+        EXPECT_EQ(closeQueries, c.closeQueries);
+        EXPECT_NE(window().handle(), nullptr);
+    }
+}
+
+TEST_F(MainWindowTest, TheCountBoxIgnoresTypedCharactersOtherThanDigitsAndMinus) {
+    HWND count = control(L"编辑框2");
+    SendMessageW(count, EM_SETSEL, 1, 1);
+    for (const wchar_t typed : std::wstring(L"a7.+-x")) {
+        SendMessageW(count, WM_CHAR, typed, 0);
+    }
+    EXPECT_EQ(textOf(count), L"57-");
+    // The seconds box takes anything.
+    HWND seconds = control(L"编辑框1");
+    for (const wchar_t typed : std::wstring(L"a7.")) {
+        SendMessageW(seconds, WM_CHAR, typed, 0);
+    }
+    EXPECT_EQ(textOf(seconds), L"a7.");
+}
+
+TEST_F(MainWindowTest, PressesOnTheBackgroundGroupBoxesAndLabelMoveTheWindow) {
+    struct Case {
+        const char* what;
+        POINT inClient;
+        const wchar_t* control; // null: the window itself
+        bool moves;
+    };
+    const Case cases[] = {
+        {"the background", {272, 100}, nullptr, true},
+        {"a group box", {284, 4}, nullptr, true},
+        {"a group box, beside the label", {284, 190}, nullptr, true},
+        {"the label 标签1", {310, 182}, nullptr, true},
+        {"the transparent label", {345, 243}, L"透明标签1", false},
+        {"a button", {330, 38}, L"按钮1", false},
+        {"an edit box", {340, 183}, L"编辑框2", false},
+        {"the check box", {320, 220}, L"选择框1", false},
+        {"the results box", {100, 100}, L"超级编辑框1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        POINT screen = c.inClient;
+        ClientToScreen(window().handle(), &screen);
+        HWND hit = WindowFromPoint(screen);
+        EXPECT_EQ(hit, c.control != nullptr ? control(c.control) : window().handle());
+        const LRESULT area = SendMessageW(hit, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
+        EXPECT_EQ(area == HTCAPTION, c.moves);
+    }
+}
+
+TEST_F(MainWindowTest, AQueuedDestructionComesAfterTheHandlerWithoutACloseQuery) {
+    int closeQueries = 0;
+    int destroying = 0;
+    window().events().closeQuery = [&] {
+        ++closeQueries;
+        return false;
+    };
+    window().events().destroying = [&] {
+        ++destroying;
+    };
+    layer().destroyQueued();
+    EXPECT_NE(window().handle(), nullptr);
+    EXPECT_EQ(pumpMessages(), 0); // the quit request, status 0
+    EXPECT_EQ(window().handle(), nullptr);
+    EXPECT_EQ(destroying, 1);
+    EXPECT_EQ(closeQueries, 0);
+    // Every property of a window that went reads empty and writes nothing.
+    layer().setCaption("x");
+    EXPECT_EQ(layer().caption(), "");
+    EXPECT_EQ(layer().resultsText(), "");
+    EXPECT_FALSE(layer().isShownOnScreen());
+}
+
+TEST_F(MainWindowTest, ACloseGoesAheadOnlyWhenTheQueryLetsIt) {
+    bool answer = false;
+    window().events().closeQuery = [&] {
+        return answer;
+    };
+    SendMessageW(window().handle(), WM_CLOSE, 0, 0);
+    EXPECT_NE(window().handle(), nullptr);
+    answer = true;
+    SendMessageW(window().handle(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(window().handle(), nullptr);
+}
+
+TEST_F(MainWindowTest, TheSessionsEndAsksTheQueryAndObjectsWhenItSaysSo) {
+    bool objects = true;
+    bool askedMayAsk = false;
+    window().events().sessionEndQuery = [&](bool mayAsk) {
+        askedMayAsk = mayAsk;
+        return objects;
+    };
+    EXPECT_EQ(SendMessageW(window().handle(), WM_QUERYENDSESSION, 0, 0), FALSE);
+    EXPECT_TRUE(askedMayAsk);
+    objects = false;
+    EXPECT_EQ(SendMessageW(window().handle(), WM_QUERYENDSESSION, 0, ENDSESSION_CRITICAL), TRUE);
+    EXPECT_FALSE(askedMayAsk);
+}
+
+TEST_F(MainWindowTest, TheTrayMenuItemsRaiseTheirEvents) {
+    int shown = 0;
+    int exits = 0;
+    window().events().showWindowSelected = [&] {
+        ++shown;
+    };
+    window().events().exitSelected = [&] {
+        ++exits;
+    };
+    SendMessageW(window().handle(), WM_COMMAND, MAKEWPARAM(MainWindow::showWindowItemId, 0), 0);
+    EXPECT_EQ(shown, 1);
+    SendMessageW(window().handle(), WM_COMMAND, MAKEWPARAM(MainWindow::exitItemId, 0), 0);
+    EXPECT_EQ(exits, 1);
+}
+
+// The menu opens 3 pixels right of and below the cursor, and a chosen item raises its event.
+TEST_F(MainWindowTest, TheTrayMenuPopsUpBesideTheCursor) {
+    static RECT shownAt{};
+    static bool seen = false;
+    seen = false;
+    int exits = 0;
+    window().events().exitSelected = [&] {
+        ++exits;
+    };
+    ASSERT_NE(SetCursorPos(200, 150), FALSE);
+    // The menu runs a loop of its own; a timer inside it looks at the menu and picks its
+    // second item.
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        if (menu == nullptr || seen || IsWindowVisible(menu) == FALSE) {
+            return;
+        }
+        seen = true;
+        GetWindowRect(menu, &shownAt);
+        PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+        PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+        PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+    });
+    layer().popUpTrayMenu();
+    KillTimer(nullptr, timer);
+    pumpMessages();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(shownAt.left, 203);
+    EXPECT_EQ(shownAt.top, 153);
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(MainWindowTest, TheButtonsClicksReachTheHandlers) {
+    recordClicks();
+    for (const wchar_t* name : {L"按钮1", L"按钮2", L"按钮3"}) {
+        SendMessageW(control(name), BM_CLICK, 0, 0);
+    }
+    pumpMessages();
+    EXPECT_EQ(clicks, (std::vector<Button>{Button::startStop, Button::copy, Button::trend}));
+    // The check box is no button of the handlers'.
+    clicks.clear();
+    SendMessageW(control(L"选择框1"), BM_CLICK, 0, 0);
+    pumpMessages();
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_TRUE(layer().isTimedModeChecked());
+}
+
+} // namespace
+} // namespace vintrale::win32

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "handlers/handlers.h"
+#include "win32/system/system_layer_win32.h"
+#include "win32/window/main_window.h"
+#include "win32/window/window_layer_win32.h"
+
+namespace vintrale::win32 {
+
+// The program with its Win32 front end: the handlers and their state, the two layers they reach
+// the window and the system through, and the window whose events are bound to them.
+class Program {
+public:
+    Program(HINSTANCE instance, ProgramLocation location, StartupSteps startupSteps = {});
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Creates the main window hidden and binds every handler to its events; false when the
+    // window could not be made.
+    bool createMainWindow();
+
+    Handlers& handlers() { return handlers_; }
+    Win32SystemLayer& system() { return system_; }
+    MainWindow& mainWindow() { return window_; }
+    Win32WindowLayer& windowLayer() { return windowLayer_; }
+
+private:
+    void bindHandlers();
+
+    Win32SystemLayer system_;
+    MainWindow window_;
+    Win32WindowLayer windowLayer_;
+    Handlers handlers_;
+};
+
+// The whole program: fixes its location and working folder, makes the formats, loads the
+// window, runs the event loop and returns the exit status (0 after every orderly end).
+int startRoutine(HINSTANCE instance);
+
+} // namespace vintrale::win32

@@ -1,0 +1,68 @@
+#include "win32/results_box/editing_rules.h"
+
+#include <algorithm>
+#include <cwctype>
+
+namespace vintrale::win32 {
+
+namespace {
+
+bool isHigh(wchar_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+bool isLow(wchar_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// Inside a pair: between its high and its low half.
+bool splitsPair(std::wstring_view text, int position) {
+    const auto at = static_cast<std::size_t>(position);
+    return position > 0 && at < text.size() && isLow(text[at]) && isHigh(text[at - 1]);
+}
+
+// Letters and digits, the ideographs, and both halves of a pair (what lies beyond the basic
+// plane is taken as part of a word).
+bool isWordCharacter(wchar_t c) {
+    return std::iswalnum(static_cast<std::wint_t>(c)) != 0 || (c >= 0x3400 && c <= 0x9FFF) ||
+           isHigh(c) || isLow(c);
+}
+
+} // namespace
+
+int stepLeft(std::wstring_view text, int position) {
+    position = std::clamp(position - 1, 0, static_cast<int>(text.size()));
+    return splitsPair(text, position) ? position - 1 : position;
+}
+
+int stepRight(std::wstring_view text, int position) {
+    position = std::clamp(position + 1, 0, static_cast<int>(text.size()));
+    return splitsPair(text, position) ? position + 1 : position;
+}
+
+std::pair<int, int> wordAround(std::wstring_view text, int position) {
+    const int length = static_cast<int>(text.size());
+    int from = std::clamp(position, 0, length);
+    int to = from;
+    while (from > 0 && isWordCharacter(text[static_cast<std::size_t>(from) - 1])) {
+        --from;
+    }
+    while (to < length && isWordCharacter(text[static_cast<std::size_t>(to)])) {
+        ++to;
+    }
+    return {from, to};
+}
+
+std::wstring withCrLf(std::wstring_view text) {
+    std::wstring out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const wchar_t c : text) {
+        if (c == L'\n') {
+            out += L'\r';
+        }
+        out += c;
+    }
+    return out;
+}
+
+} // namespace vintrale::win32

@@ -1,0 +1,310 @@
+#include "win32/results_box/results_box_control.h"
+
+#include "win32/results_box/editing_rules.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vintrale::win32 {
+
+namespace {
+
+constexpr int controlSlot = 0;
+
+} // namespace
+
+bool ResultsBoxControl::registerClass(HINSTANCE instance) {
+    WNDCLASSEXW existing{};
+    existing.cbSize = sizeof(existing);
+    if (GetClassInfoExW(instance, className, &existing) != FALSE) {
+        return true;
+    }
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = procedure;
+    // The control's address lives in the window's own extra bytes, which no one else writes.
+    windowClass.cbWndExtra = sizeof(ResultsBoxControl*);
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_IBEAM);
+    windowClass.lpszClassName = className;
+    return RegisterClassExW(&windowClass) != 0;
+}
+
+// By the window's class, not its procedure: a subclassed box has another procedure in front.
+ResultsBoxControl* ResultsBoxControl::from(HWND window) {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    wchar_t name[64] = {};
+    if (GetClassNameW(window, name, 64) == 0 || std::wstring_view(name) != className) {
+        return nullptr;
+    }
+    return reinterpret_cast<ResultsBoxControl*>(GetWindowLongPtrW(window, controlSlot));
+}
+
+ResultsBoxControl::ResultsBoxControl(HWND window)
+    : window_(window), model_(boxDefaultFormat()), measuringDc_(CreateCompatibleDC(nullptr)) {}
+
+ResultsBoxControl::~ResultsBoxControl() {
+    forgetFonts();
+    if (measuringDc_ != nullptr) {
+        DeleteDC(measuringDc_);
+    }
+    if (buffer_ != nullptr) {
+        DeleteObject(buffer_);
+    }
+}
+
+// The control lives exactly as long as its window: made at WM_NCCREATE, gone at WM_NCDESTROY.
+LRESULT CALLBACK ResultsBoxControl::procedure(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* control = new ResultsBoxControl(window);
+        SetWindowLongPtrW(window, controlSlot, reinterpret_cast<LONG_PTR>(control));
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    auto* control = reinterpret_cast<ResultsBoxControl*>(GetWindowLongPtrW(window, controlSlot));
+    if (control == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, controlSlot, 0);
+        delete control;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return control->handle(message, wParam, lParam);
+}
+
+namespace {
+
+POINT pointOf(LPARAM lParam) {
+    return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+} // namespace
+
+LRESULT ResultsBoxControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT:
+        onPaint();
+        return 0;
+    case WM_PRINTCLIENT: {
+        settleScrollBar();
+        RECT client;
+        GetClientRect(window_, &client);
+        paintInto(reinterpret_cast<HDC>(wParam), client);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1; // the paint covers every pixel
+    case WM_SIZE:
+        forgetLayout();
+        updateScrollBar();
+        InvalidateRect(window_, nullptr, FALSE);
+        updateCaret();
+        return 0;
+    case WM_SETFONT:
+        return 0; // the box draws in its formats, never in a window font
+    case WM_VSCROLL:
+        onVerticalScroll(LOWORD(wParam));
+        return 0;
+    case WM_MOUSEWHEEL: {
+        wheelRest_ += static_cast<short>(HIWORD(wParam));
+        const int notches = wheelRest_ / WHEEL_DELTA;
+        wheelRest_ -= notches * WHEEL_DELTA;
+        setTop(topLine_ - 3 * notches);
+        return 0;
+    }
+    case WM_SETFOCUS:
+        focused_ = true;
+        caretHeight_ = 0;
+        updateCaret();
+        InvalidateRect(window_, nullptr, FALSE); // the selection shows only with the focus
+        return 0;
+    case WM_KILLFOCUS:
+        focused_ = false;
+        DestroyCaret();
+        caretHeight_ = 0;
+        InvalidateRect(window_, nullptr, FALSE);
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTCHARS | DLGC_WANTARROWS;
+    case WM_KEYDOWN:
+        if (onKeyDown(wParam)) {
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        onCharacter(static_cast<wchar_t>(wParam));
+        return 0;
+    case WM_LBUTTONDOWN:
+        onMouseDown(pointOf(lParam), (wParam & MK_SHIFT) != 0);
+        return 0;
+    case WM_MOUSEMOVE:
+        onMouseMove(pointOf(lParam));
+        return 0;
+    case WM_LBUTTONUP:
+        if (selecting_) {
+            selecting_ = false;
+            ReleaseCapture();
+        }
+        return 0;
+    case WM_CAPTURECHANGED:
+        selecting_ = false;
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        onDoubleClick(pointOf(lParam));
+        return 0;
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(withCrLf(model_.text()).size());
+    case WM_GETTEXT: {
+        // As an edit box answers: the text with "\r\n" line ends, cut to the buffer.
+        if (wParam == 0 || lParam == 0) {
+            return 0;
+        }
+        const std::wstring text = withCrLf(model_.text());
+        const std::size_t count = std::min<std::size_t>(text.size(), wParam - 1);
+        auto* buffer = reinterpret_cast<wchar_t*>(lParam);
+        std::memcpy(buffer, text.data(), count * sizeof(wchar_t));
+        buffer[count] = L'\0';
+        return static_cast<LRESULT>(count);
+    }
+    case WM_SETTEXT:
+        setPlainText(lParam != 0 ? std::wstring_view(reinterpret_cast<const wchar_t*>(lParam))
+                                 : std::wstring_view());
+        return TRUE;
+    case WM_COPY:
+        copySelection();
+        return 0;
+    case WM_PASTE:
+        paste();
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void ResultsBoxControl::setPlainText(std::wstring_view text) {
+    beginReplace();
+    appendPiece(text, TextModel::defaultFormat);
+    caret_.collapseTo(0);
+    caret_.setInsertionFormat(TextModel::defaultFormat);
+    contentChanged();
+}
+
+void ResultsBoxControl::beginReplace() {
+    model_.clear();
+    if (model_.formatsGeneration() != fontsGeneration_) {
+        forgetFonts();
+        fontsGeneration_ = model_.formatsGeneration();
+    }
+    caret_.collapseTo(0);
+    caret_.setInsertionFormat(TextModel::defaultFormat);
+    topLine_ = 0;
+}
+
+void ResultsBoxControl::endReplace() {
+    caret_.collapseTo(model_.length());
+    caret_.setInsertionFormat(formatBefore(model_.length()));
+    contentChanged();
+}
+
+void ResultsBoxControl::applyFormat(const BoxFormat& format) {
+    const int index = model_.formatIndex(format);
+    caret_.setInsertionFormat(index);
+    if (caret_.hasSelection()) {
+        model_.setFormat(caret_.selectionStart(), caret_.selectionEnd(), index);
+        contentChanged();
+    }
+}
+
+void ResultsBoxControl::replaceSelection(std::wstring_view text) {
+    const int from = caret_.selectionStart();
+    const int removed = caret_.selectionEnd() - from;
+    const int before = model_.length();
+    const int format = caret_.insertionFormat();
+    model_.replace(from, caret_.selectionEnd(), text, format);
+    caret_.collapseTo(from + model_.length() - (before - removed));
+    caret_.setInsertionFormat(text.empty() ? formatBefore(caret_.position()) : format);
+    contentChanged();
+}
+
+void ResultsBoxControl::typeText(std::wstring_view text) {
+    replaceSelection(text);
+    ensureVisible(caret_.position());
+    updateCaret();
+}
+
+std::wstring ResultsBoxControl::selectedText() const {
+    return model_.text().substr(
+        static_cast<std::size_t>(caret_.selectionStart()),
+        static_cast<std::size_t>(caret_.selectionEnd() - caret_.selectionStart()));
+}
+
+void ResultsBoxControl::setSelection(int anchor, int position) {
+    const int length = model_.length();
+    caret_.setAnchor(std::clamp(anchor, 0, length));
+    caret_.setPosition(std::clamp(position, 0, length));
+    caret_.setInsertionFormat(formatBefore(caret_.position()));
+    InvalidateRect(window_, nullptr, FALSE);
+    updateCaret();
+}
+
+int ResultsBoxControl::formatBefore(int position) const {
+    if (position > 0) {
+        return model_.formatIndexAt(position - 1);
+    }
+    return model_.length() > 0 ? model_.formatIndexAt(0) : TextModel::defaultFormat;
+}
+
+bool ResultsBoxControl::copySelection() const {
+    if (!caret_.hasSelection()) {
+        return false;
+    }
+    const std::wstring text = withCrLf(selectedText());
+    if (OpenClipboard(window_) == FALSE) {
+        return false;
+    }
+    EmptyClipboard();
+    bool handedOver = false;
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        if (void* data = GlobalLock(block)) {
+            std::memcpy(data, text.c_str(), bytes);
+            GlobalUnlock(block);
+            handedOver = SetClipboardData(CF_UNICODETEXT, block) != nullptr;
+        }
+        if (!handedOver) {
+            GlobalFree(block);
+        }
+    }
+    CloseClipboard();
+    return handedOver;
+}
+
+void ResultsBoxControl::paste() {
+    if (IsClipboardFormatAvailable(CF_UNICODETEXT) == FALSE || OpenClipboard(window_) == FALSE) {
+        return;
+    }
+    std::wstring pasted;
+    if (HANDLE block = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* data = static_cast<const wchar_t*>(GlobalLock(block))) {
+            // Never past the block, even when another program left no terminating zero.
+            const std::size_t most = GlobalSize(block) / sizeof(wchar_t);
+            std::size_t length = 0;
+            while (length < most && data[length] != L'\0') {
+                ++length;
+            }
+            pasted.assign(data, length);
+            GlobalUnlock(block);
+        }
+    }
+    CloseClipboard();
+    if (!pasted.empty()) {
+        typeText(pasted);
+    }
+}
+
+} // namespace vintrale::win32

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "win32/results_box/box_format.h"
+#include "win32/results_box/caret.h"
+#include "win32/results_box/line_rows.h"
+#include "win32/results_box/text_model.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+#include <windows.h>
+
+namespace vintrale::win32 {
+
+// The results box 超级编辑框1 as a window class of its own: a multi-line box of plain characters,
+// each with its own format. It offers what the number draw asks of a rich-text box (replace the
+// whole content, apply a format to the selection, replace the selection with text) and what a
+// player expects of one: typing, Enter for a new line, selecting with mouse and keyboard,
+// Ctrl+A, Ctrl+C, cut and paste, word wrap and a vertical scroll bar when the lines do not fit.
+//
+// It exists because it is refreshed ten times a second with any number of tickets, and the
+// system's rich-edit control spends seconds on a thousand. It keeps the text flat and measures
+// and draws only the lines in view (and the last screenful, for the scroll bar's range); the
+// scroll bar counts lines, so nothing needs the height of the lines between.
+class ResultsBoxControl {
+public:
+    static constexpr const wchar_t* className = L"VintraleResultsBox";
+    // Registers the window class once per process; false when that failed.
+    static bool registerClass(HINSTANCE instance);
+    // The control behind a window of the class; null for any other window.
+    static ResultsBoxControl* from(HWND window);
+
+    ResultsBoxControl(const ResultsBoxControl&) = delete;
+    ResultsBoxControl& operator=(const ResultsBoxControl&) = delete;
+
+    HWND handle() const { return window_; }
+    const TextModel& model() const { return model_; }
+    const Caret& caret() const { return caret_; }
+    std::wstring_view text() const { return model_.text(); }
+
+    // Replaces the whole content, in the box's own format; the insertion point goes to the
+    // start and the view to the top.
+    void setPlainText(std::wstring_view text);
+
+    // One replacement of the whole content in pieces: begin empties the box (the insertion
+    // point at the start, the view at the top), the pieces go at the end in a format found once
+    // by its index, and end lays out the lines in view and asks for one repaint. The insertion
+    // point then rests after the last piece.
+    void beginReplace();
+    int formatIndex(const BoxFormat& format) { return model_.formatIndex(format); }
+    void appendPiece(std::wstring_view text, int format) { model_.append(text, format); }
+    void appendAsciiPiece(std::string_view text, int format) { model_.appendAscii(text, format); }
+    void endReplace();
+
+    // Applies a format to the selection, or, with nothing selected, to the insertion point, so
+    // the next text inserted takes it.
+    void applyFormat(const BoxFormat& format);
+    // Replaces the selection with text in the insertion point's format; the insertion point
+    // rests after it.
+    void replaceSelection(std::wstring_view text);
+    // What typing does: replaces the selection and keeps the insertion point in view.
+    void typeText(std::wstring_view text);
+
+    std::wstring selectedText() const;
+    // Selects from anchor to position, both kept inside the text; the insertion point is at
+    // position.
+    void setSelection(int anchor, int position);
+    void selectAll() { setSelection(0, model_.length()); }
+    // The selection onto the clipboard as Unicode text with "\r\n" line ends; false when there
+    // was nothing to copy or the clipboard could not be had.
+    bool copySelection() const;
+    void paste();
+
+    // The view: the first line shown, whether the scroll bar shows, and how many lines have
+    // been measured since the content last changed.
+    int firstVisibleLine() const { return topLine_; }
+    bool scrollBarShown();
+    int linesMeasured() const { return static_cast<int>(laid_.size()); }
+    // How often the box has painted itself on the screen.
+    int paintsDone() const { return paintsDone_; }
+    void scrollToLine(int line);
+    // The position nearest a point of the client area, and where the insertion point at a
+    // position is drawn (its top-left corner); none when that is out of view.
+    int positionAt(POINT point);
+    bool caretPoint(int position, POINT& point, int& height);
+
+    // Draws the lines in view into a device context the size of the client area.
+    void paintInto(HDC dc, const RECT& client);
+
+private:
+    // Space between the border and the text.
+    static constexpr int margin = 2;
+
+    struct FontEntry {
+        HFONT font = nullptr;
+        int ascent = 0;
+        int descent = 0;
+        int offset = 0; // pixels above the baseline
+        std::array<int, 128> ascii{};
+        std::unordered_map<wchar_t, int> others;
+    };
+    struct LaidLine {
+        std::vector<int> advances;
+        std::vector<Row> rows;
+        int ascent = 0;
+        int rowHeight = 1;
+        int height() const { return rowHeight * static_cast<int>(rows.size()); }
+    };
+    enum class Move { left, right, up, down, rowStart, rowEnd, pageUp, pageDown, start, end };
+
+    explicit ResultsBoxControl(HWND window);
+    ~ResultsBoxControl();
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Layout (results_box_view.cpp).
+    FontEntry& fontOf(int format);
+    int advanceOf(FontEntry& font, std::wstring_view text, std::size_t at);
+    const LaidLine& laidLine(int line);
+    int textWidth() const;
+    int viewHeight() const;
+    int lastTopLine();
+    void forgetLayout();
+    void forgetFonts();
+    void contentChanged();
+    void updateScrollBar();
+    // The scroll bar follows the content at the next paint, or when asked about, so edits one
+    // piece at a time do not each redraw it.
+    void settleScrollBar();
+    void setTop(int line);
+    void ensureVisible(int position);
+    void updateCaret();
+    void onPaint();
+    void onVerticalScroll(int request);
+
+    // Input (results_box_input.cpp).
+    bool onKeyDown(WPARAM key);
+    void onCharacter(wchar_t typed);
+    void onMouseDown(POINT point, bool extend);
+    void onMouseMove(POINT point);
+    void onDoubleClick(POINT point);
+    int moved(int position, Move move);
+    int rowNeighbour(int position, bool down);
+    void moveCursor(int position, bool keepAnchor);
+    void removeSelectionOr(Move move);
+    int formatBefore(int position) const;
+
+    HWND window_;
+    TextModel model_;
+    Caret caret_;
+    std::vector<FontEntry> fonts_;
+    int fontsGeneration_ = 0;
+    HDC measuringDc_ = nullptr;
+    std::unordered_map<int, LaidLine> laid_;
+    int topLine_ = 0;
+    bool focused_ = false;
+    bool selecting_ = false;
+    int caretHeight_ = 0;
+    int wheelRest_ = 0;
+    int scrollBarDepth_ = 0;
+    bool scrollBarStale_ = false;
+    int paintsDone_ = 0;
+    HBITMAP buffer_ = nullptr;
+    SIZE bufferSize_{};
+};
+
+} // namespace vintrale::win32

@@ -1,0 +1,108 @@
+// The results box's paint: the lines in view, piece by piece in their formats, drawn off the
+// screen and then copied onto it.
+
+#include "win32/results_box/results_box_control.h"
+
+#include <algorithm>
+
+namespace vintrale::win32 {
+
+namespace {
+
+COLORREF colourOf(std::uint32_t color) {
+    // 0x00BBGGRR is a COLORREF already; the automatic colour is the system's window text.
+    return color == boxAutomaticColor ? GetSysColor(COLOR_WINDOWTEXT)
+                                      : static_cast<COLORREF>(color & 0x00FFFFFFu);
+}
+
+} // namespace
+
+void ResultsBoxControl::paintInto(HDC dc, const RECT& client) {
+    FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
+    const HGDIOBJ oldFont = GetCurrentObject(dc, OBJ_FONT);
+    const bool showSelection = focused_ && caret_.hasSelection();
+    const int selectionStart = caret_.selectionStart();
+    const int selectionEnd = caret_.selectionEnd();
+    const std::wstring_view text = model_.text();
+    const auto& runs = model_.runs();
+    int y = margin;
+    for (int line = topLine_; line < model_.lineCount() && y < client.bottom; ++line) {
+        const LaidLine& laid = laidLine(line);
+        const int lineStart = model_.lineStart(line);
+        for (const Row& row : laid.rows) {
+            const int baseline = y + laid.ascent;
+            int x = margin;
+            int at = lineStart + row.start;
+            const int rowEnd = at + row.length;
+            while (at < rowEnd) {
+                // One piece: one format, and wholly inside or outside the selection.
+                auto run = std::upper_bound(
+                    runs.begin(), runs.end(), at,
+                    [](int position, const TextModel::Run& r) { return position < r.start; });
+                const int format =
+                    run == runs.begin() ? TextModel::defaultFormat : std::prev(run)->format;
+                int end = run == runs.end() ? rowEnd : std::min(run->start, rowEnd);
+                const bool selected = showSelection && at >= selectionStart && at < selectionEnd;
+                if (showSelection) {
+                    if (selected) {
+                        end = std::min(end, selectionEnd);
+                    } else if (selectionStart > at) {
+                        end = std::min(end, selectionStart);
+                    }
+                }
+                const int* advances = laid.advances.data() + (at - lineStart);
+                int width = 0;
+                for (int i = 0; i < end - at; ++i) {
+                    width += advances[i];
+                }
+                const FontEntry& font = fontOf(format);
+                if (selected) {
+                    const RECT box{x, y, x + width, y + laid.rowHeight};
+                    FillRect(dc, &box, GetSysColorBrush(COLOR_HIGHLIGHT));
+                    SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+                } else {
+                    SetTextColor(dc, colourOf(model_.format(format).color));
+                }
+                SelectObject(dc, font.font);
+                ExtTextOutW(dc, x, baseline - font.offset, 0, nullptr, text.data() + at,
+                            static_cast<UINT>(end - at), const_cast<int*>(advances));
+                x += width;
+                at = end;
+            }
+            y += laid.rowHeight;
+        }
+    }
+    SelectObject(dc, oldFont);
+}
+
+void ResultsBoxControl::onPaint() {
+    // Before BeginPaint: showing or hiding the bar changes the area to paint.
+    settleScrollBar();
+    PAINTSTRUCT paint;
+    HDC screen = BeginPaint(window_, &paint);
+    ++paintsDone_;
+    RECT client;
+    GetClientRect(window_, &client);
+    const SIZE size{client.right, client.bottom};
+    if (size.cx > 0 && size.cy > 0) {
+        // Drawn off the screen first, so a refresh never shows an emptied box.
+        if (buffer_ == nullptr || size.cx != bufferSize_.cx || size.cy != bufferSize_.cy) {
+            if (buffer_ != nullptr) {
+                DeleteObject(buffer_);
+            }
+            buffer_ = CreateCompatibleBitmap(screen, size.cx, size.cy);
+            bufferSize_ = size;
+        }
+        HDC memory = CreateCompatibleDC(screen);
+        const HGDIOBJ old = SelectObject(memory, buffer_);
+        paintInto(memory, client);
+        BitBlt(screen, 0, 0, size.cx, size.cy, memory, 0, 0, SRCCOPY);
+        SelectObject(memory, old);
+        DeleteDC(memory);
+    }
+    EndPaint(window_, &paint);
+}
+
+} // namespace vintrale::win32

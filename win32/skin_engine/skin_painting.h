@@ -1,0 +1,55 @@
+#pragma once
+
+#include "win32/skin_engine/skin_look.h"
+
+#include <windows.h>
+
+namespace vintrale {
+
+// The GDI objects of a look, made once when the skin is attached.
+class SkinBrushes {
+public:
+    explicit SkinBrushes(const SkinLook& look);
+    ~SkinBrushes();
+    SkinBrushes(const SkinBrushes&) = delete;
+    SkinBrushes& operator=(const SkinBrushes&) = delete;
+
+    const SkinLook& look() const { return look_; }
+    HBRUSH background() const { return background_; }
+    HBRUSH card() const { return card_; }
+    HBRUSH edit() const { return edit_; }
+    HBRUSH editDisabled() const { return editDisabled_; }
+
+private:
+    SkinLook look_;
+    HBRUSH background_;
+    HBRUSH card_;
+    HBRUSH edit_;
+    HBRUSH editDisabled_;
+};
+
+// The colour under a control: a card's where the control lies inside a group box of its
+// parent, else the window's background.
+COLORREF surfaceColourUnder(HWND control, const SkinLook& look);
+
+// A group box as a rounded card, on the surface colour around it.
+void paintCard(HWND groupBox, HDC dc, const SkinLook& look);
+
+// A push button: flat, rounded, filled by its state, its text centred in the button colour.
+struct ButtonState {
+    bool pressed = false;
+    bool hot = false;
+    bool focused = false;
+    bool enabled = true;
+    bool showAccelerators = true;
+};
+void paintPushButton(HWND button, HDC dc, const ButtonState& state, const SkinLook& look);
+
+// A one-pixel border of another control (the results box) drawn flat, as the cards' border, or in
+// the focus colour while it has the focus; what lies inside it stays the control's own.
+void paintFlatBorder(HWND window, const SkinLook& look);
+
+// An edit box's frame: one flat pixel in the border colour, the rest of the frame in its fill.
+void paintEditFrame(HWND edit, const SkinLook& look);
+
+} // namespace vintrale

@@ -1,0 +1,146 @@
+#include "win32/system/clipboard.h"
+
+#include "win32/system/wide_text.h"
+
+#include <cstring>
+#include <windows.h>
+
+namespace vintrale {
+
+namespace {
+
+// Another program (a clipboard manager, most often) holds the clipboard open only briefly.
+constexpr int openAttempts = 20;
+constexpr DWORD openRetryMs = 10;
+
+// The clipboard's owner while the text is handed over. A clipboard opened without a window has
+// no owner after EmptyClipboard, and SetClipboardData may then fail; the text outlives the
+// window, which is only needed for the hand-over.
+class ClipboardOwner {
+public:
+    ClipboardOwner()
+        : window_(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr)) {}
+    ~ClipboardOwner() {
+        if (window_ != nullptr) {
+            DestroyWindow(window_);
+        }
+    }
+    ClipboardOwner(const ClipboardOwner&) = delete;
+    ClipboardOwner& operator=(const ClipboardOwner&) = delete;
+    HWND window() const { return window_; }
+
+private:
+    HWND window_;
+};
+
+bool openClipboard(HWND owner) {
+    for (int attempt = 0; attempt < openAttempts; ++attempt) {
+        if (OpenClipboard(owner)) {
+            return true;
+        }
+        Sleep(openRetryMs);
+    }
+    return false;
+}
+
+class OpenClipboardScope {
+public:
+    explicit OpenClipboardScope(HWND owner) : open_(openClipboard(owner)) {}
+    ~OpenClipboardScope() {
+        if (open_) {
+            CloseClipboard();
+        }
+    }
+    OpenClipboardScope(const OpenClipboardScope&) = delete;
+    OpenClipboardScope& operator=(const OpenClipboardScope&) = delete;
+    bool isOpen() const { return open_; }
+
+private:
+    bool open_;
+};
+
+// Reads CF_UNICODETEXT of the open clipboard, up to its terminating zero and never beyond the
+// block, whatever another program put there.
+std::optional<std::wstring> openClipboardText() {
+    HANDLE block = GetClipboardData(CF_UNICODETEXT);
+    if (block == nullptr) {
+        return std::nullopt;
+    }
+    const auto* text = static_cast<const wchar_t*>(GlobalLock(block));
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    const std::size_t capacity = GlobalSize(block) / sizeof(wchar_t);
+    std::size_t length = 0;
+    while (length < capacity && text[length] != L'\0') {
+        ++length;
+    }
+    std::wstring copy(text, length);
+    GlobalUnlock(block);
+    return copy;
+}
+
+HGLOBAL textBlock(const std::wstring& text) {
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+    if (block == nullptr) {
+        return nullptr;
+    }
+    void* memory = GlobalLock(block);
+    if (memory == nullptr) {
+        GlobalFree(block);
+        return nullptr;
+    }
+    std::memcpy(memory, text.c_str(), bytes);
+    GlobalUnlock(block);
+    return block;
+}
+
+} // namespace
+
+std::wstring clipboardLineBreaks(std::wstring_view text) {
+    std::wstring out;
+    out.reserve(text.size() + text.size() / 16);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == L'\n' && (at == 0 || text[at - 1] != L'\r')) {
+            out += L'\r';
+        }
+        out += text[at];
+    }
+    return out;
+}
+
+bool putClipboardTextWin32(std::string_view utf8) {
+    const std::wstring text = clipboardLineBreaks(wideText(utf8));
+    const ClipboardOwner owner;
+    const OpenClipboardScope clipboard(owner.window());
+    if (!clipboard.isOpen()) {
+        return false;
+    }
+    if (!EmptyClipboard()) {
+        return false;
+    }
+    HGLOBAL block = textBlock(text);
+    if (block == nullptr) {
+        return false;
+    }
+    if (SetClipboardData(CF_UNICODETEXT, block) == nullptr) {
+        // Not taken: the block is still ours.
+        GlobalFree(block);
+        return false;
+    }
+    // The clipboard converts to the other text formats itself, on demand; what it hands out as
+    // Unicode text must be exactly ours.
+    return openClipboardText() == text;
+}
+
+std::optional<std::wstring> clipboardTextWin32() {
+    const OpenClipboardScope clipboard(nullptr);
+    if (!clipboard.isOpen()) {
+        return std::nullopt;
+    }
+    return openClipboardText();
+}
+
+} // namespace vintrale

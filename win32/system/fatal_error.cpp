@@ -1,0 +1,16 @@
+#include "win32/system/fatal_error.h"
+
+#include "win32/system/message_box.h"
+
+#include <windows.h>
+
+namespace vintrale {
+
+void fatalErrorWin32(std::string_view message) {
+    showWin32MessageBox(message, "错误", MessageStyle::error);
+    // ExitProcess rather than exit(): the exit clean-up is registered with the C runtime, and a
+    // fatal error must not run it.
+    ExitProcess(fatalExitStatus);
+}
+
+} // namespace vintrale

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace vintrale {
+
+// ShellExecuteW with no owner window and no working folder, shown normally. True when the shell
+// took the request (its result above 32); whether a browser shows the page is not known here.
+bool openWithShellWin32(std::string_view operation, std::string_view target,
+                        std::string_view parameterText);
+
+} // namespace vintrale

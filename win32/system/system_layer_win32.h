@@ -1,0 +1,66 @@
+#pragma once
+
+#include "handlers/system_layer.h"
+#include "win32/system/skin_engine_binding.h"
+#include "win32/system/tray_icon.h"
+
+#include <functional>
+
+namespace vintrale {
+
+// The system layer over the Win32 API: each operation lives in a file of its own beside this one;
+// the layer holds what must last (the tray icon, the bound skin engine) and counts open boxes.
+class Win32SystemLayer final : public SystemLayer {
+public:
+    Win32SystemLayer();
+    ~Win32SystemLayer() override;
+    Win32SystemLayer(const Win32SystemLayer&) = delete;
+    Win32SystemLayer& operator=(const Win32SystemLayer&) = delete;
+
+    // The notification-area icon's events (1 left release, 2 left double-click, 3 right release
+    // or context menu), and the shell's restarts, which bring the icon back.
+    void setTrayEventHandler(std::function<void(int type)> handler);
+    // The notification area went away or came (back).
+    void setTrayAvailabilityHandler(std::function<void(bool available)> handler);
+    Win32TrayIcon& trayIcon() { return trayIcon_; }
+
+    MessageAnswer showMessageBox(std::string_view text, std::string_view caption,
+                                 MessageStyle style) override;
+    int messageBoxesOpen() const override;
+    void fatalError(std::string_view message) override;
+    void beep() override;
+    BootClock bootClock() override;
+
+    bool putClipboardText(std::string_view text) override;
+    bool openWithShell(std::string_view operation, std::string_view target,
+                       std::string_view parameterText) override;
+
+    bool isTrayAvailable() override;
+    void setTrayIcon(std::string_view tipText) override;
+    void removeTrayIcon() override;
+
+    std::vector<ProcessEntry> listProcesses() override;
+    std::uint32_t ownProcessId() override;
+    std::uint32_t ownUserId() override;
+
+    std::string skinEngineFileName() override;
+    std::string skinEnginePath(const std::string& programDirectory) override;
+    bool mayWriteSkinEngine(const std::string& programDirectory) override;
+    bool entryExists(const std::string& path) override;
+    bool writeNewFile(const std::string& path, std::span<const std::byte> bytes) override;
+    std::span<const std::byte> carriedSkinEngine() override;
+    std::span<const std::byte> carriedSkinData() override;
+    bool bindSkinEngine(const std::optional<std::string>& programDirectory) override;
+    int attachSkin(std::span<const std::byte> skinData,
+                   const SkinAttachArguments& arguments) override;
+
+    // After the exit clean-up: the skin engine goes last.
+    void unloadSkinEngine() { skinEngine_.unload(); }
+
+private:
+    Win32TrayIcon trayIcon_;
+    SkinEngineBinding skinEngine_;
+    int messageBoxesOpen_ = 0;
+};
+
+} // namespace vintrale

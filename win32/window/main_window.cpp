@@ -1,0 +1,280 @@
+#include "win32/window/main_window.h"
+
+#include "win32/results_box/results_box_control.h"
+#include "win32/system/resource_ids.h"
+
+#include <commctrl.h>
+
+namespace vintrale::win32 {
+
+namespace {
+
+constexpr const wchar_t* windowClassName = L"VintraleMainWindow";
+constexpr int firstControlId = 100;
+
+// MAKEINTRESOURCEW without its cast.
+LPCWSTR resourceName(int id) {
+    return reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(id));
+}
+
+struct Kind {
+    const wchar_t* windowClass;
+    DWORD style;
+    DWORD extendedStyle;
+};
+
+// What each kind of control is made of. Every control clips its siblings, so a control drawn
+// above a group box is never painted over by it.
+Kind kindOf(const ControlDeclaration& declared) {
+    constexpr DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    switch (declared.kind) {
+    case ControlKind::transparentLabel:
+        // SS_NOTIFY: it takes its presses, so a press on it does not move the window.
+        return {L"STATIC", child | SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX | SS_NOTIFY, 0};
+    case ControlKind::label:
+        return {L"STATIC", child | SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, 0};
+    case ControlKind::lineEdit:
+        if (declared.role == ControlRole::countEdit) {
+            return {L"EDIT", child | WS_TABSTOP | WS_BORDER | ES_CENTER | ES_AUTOHSCROLL, 0};
+        }
+        return {L"EDIT", child | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::checkBox:
+        return {L"BUTTON", child | WS_TABSTOP | BS_AUTOCHECKBOX | BS_LEFT | BS_VCENTER, 0};
+    case ControlKind::groupBox:
+        return {L"BUTTON", child | BS_GROUPBOX, 0};
+    case ControlKind::richTextBox:
+        return {ResultsBoxControl::className, child | WS_TABSTOP | WS_VSCROLL | WS_BORDER, 0};
+    case ControlKind::pushButton:
+        return {L"BUTTON",
+                child | WS_TABSTOP | BS_DEFPUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE, 0};
+    case ControlKind::timer:
+        break;
+    }
+    return {nullptr, 0, 0};
+}
+
+// The face the window's controls are drawn in, at the screen's resolution.
+HFONT makeControlFont() {
+    HDC screen = GetDC(nullptr);
+    LOGFONTW logFont{};
+    logFont.lfHeight = -MulDiv(controlPointSize, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    ReleaseDC(nullptr, screen);
+    logFont.lfWeight = FW_NORMAL;
+    logFont.lfCharSet = GB2312_CHARSET;
+    controlFace.copy(logFont.lfFaceName, LF_FACESIZE - 1);
+    return CreateFontIndirectW(&logFont);
+}
+
+} // namespace
+
+MainWindow::MainWindow(HINSTANCE instance)
+    : instance_(instance), timer_([this] {
+          if (events_.timerExpired) {
+              events_.timerExpired();
+          }
+      }) {}
+
+MainWindow::~MainWindow() {
+    // Whatever the events reach may be gone already; the window's end raises none of them.
+    events_ = {};
+    if (window_ != nullptr) {
+        DestroyWindow(window_);
+    }
+    if (menuBar_ != nullptr) {
+        DestroyMenu(menuBar_);
+    }
+    if (font_ != nullptr) {
+        DeleteObject(font_);
+    }
+}
+
+bool MainWindow::create() {
+    if (!ResultsBoxControl::registerClass(instance_)) {
+        return false;
+    }
+    HICON bigIcon = static_cast<HICON>(LoadImageW(
+        instance_, resourceName(VINTRALE_ICON_WINDOW), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+        GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED));
+    HICON smallIcon = static_cast<HICON>(LoadImageW(
+        instance_, resourceName(VINTRALE_ICON_WINDOW), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
+    WNDCLASSEXW existing{};
+    existing.cbSize = sizeof(existing);
+    if (GetClassInfoExW(instance_, windowClassName, &existing) == FALSE) {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = procedure;
+        windowClass.cbWndExtra = sizeof(MainWindow*); // the window's own, for its object
+        windowClass.hInstance = instance_;
+        windowClass.hIcon = bigIcon;
+        windowClass.hIconSm = smallIcon;
+        windowClass.hCursor = LoadCursorW(nullptr, resourceName(32512)); // the arrow
+        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        windowClass.lpszClassName = windowClassName;
+        if (RegisterClassExW(&windowClass) == 0) {
+            return false;
+        }
+    }
+    handCursor_ = LoadCursorW(nullptr, resourceName(32649)); // the pointing hand
+    font_ = makeControlFont();
+
+    menuBar_ = CreateMenu();
+    trayMenu_ = CreatePopupMenu();
+    AppendMenuW(trayMenu_, MF_STRING, showWindowItemId, showWindowItemText.data());
+    AppendMenuW(trayMenu_, MF_STRING, exitItemId, exitItemText.data());
+    AppendMenuW(menuBar_, MF_POPUP, reinterpret_cast<UINT_PTR>(trayMenu_), trayMenuTitle.data());
+
+    // Centred on the whole primary screen, not its work area.
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - mainWindowOuterSize.width) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - mainWindowOuterSize.height) / 2;
+    const HWND made = CreateWindowExW(0, windowClassName, mainWindowCaption.data(),
+                                      WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, left, top,
+                                      mainWindowOuterSize.width, mainWindowOuterSize.height,
+                                      nullptr, menuBar_, instance_, this);
+    if (made == nullptr) {
+        return false;
+    }
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+    fitOuterSize();
+    timer_.attach(window_);
+    return createControls();
+}
+
+bool MainWindow::createControls() {
+    // Group boxes first: the controls they hold are made inside them.
+    for (const bool groups : {true, false}) {
+        for (std::size_t index = 0; index < mainWindowControls.size(); ++index) {
+            const ControlDeclaration& declared = mainWindowControls[index];
+            if ((declared.kind == ControlKind::groupBox) != groups) {
+                continue;
+            }
+            const Kind kind = kindOf(declared);
+            if (kind.windowClass == nullptr) {
+                continue; // the timer is no window
+            }
+            HWND parent = declared.parent.empty() ? window_ : control(declared.parent);
+            const std::wstring text(declared.text);
+            HWND made = CreateWindowExW(
+                kind.extendedStyle, kind.windowClass, text.c_str(), kind.style, declared.place.x,
+                declared.place.y, declared.size.width, declared.size.height, parent,
+                reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + index)), instance_,
+                nullptr);
+            if (made == nullptr) {
+                return false;
+            }
+            controls_[index] = made;
+            SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+            if (declared.kind == ControlKind::lineEdit) {
+                SendMessageW(made, EM_SETLIMITTEXT, 0, 0); // no limit but the system's
+            }
+            SetWindowSubclass(made, controlProcedure, 1, reinterpret_cast<DWORD_PTR>(this));
+        }
+    }
+    return true;
+}
+
+void MainWindow::load() {
+    if (events_.created) {
+        events_.created();
+    }
+    if (window_ != nullptr) {
+        setShownOnScreen(true);
+    }
+}
+
+HWND MainWindow::control(ControlRole role) const {
+    for (std::size_t index = 0; index < mainWindowControls.size(); ++index) {
+        if (mainWindowControls[index].role == role) {
+            return controls_[index];
+        }
+    }
+    return nullptr;
+}
+
+HWND MainWindow::control(std::wstring_view name) const {
+    for (std::size_t index = 0; index < mainWindowControls.size(); ++index) {
+        if (mainWindowControls[index].name == name) {
+            return controls_[index];
+        }
+    }
+    return nullptr;
+}
+
+ResultsBoxControl* MainWindow::resultsBox() const {
+    return ResultsBoxControl::from(control(ControlRole::resultsBox));
+}
+
+const ControlDeclaration* MainWindow::declarationOf(HWND control) const {
+    for (std::size_t index = 0; index < mainWindowControls.size(); ++index) {
+        if (control != nullptr && controls_[index] == control) {
+            return &mainWindowControls[index];
+        }
+    }
+    return nullptr;
+}
+
+// The outer size is what is declared, frame included, whatever the frame metrics are.
+void MainWindow::fitOuterSize() {
+    RECT outer;
+    GetWindowRect(window_, &outer);
+    if (outer.right - outer.left != mainWindowOuterSize.width ||
+        outer.bottom - outer.top != mainWindowOuterSize.height) {
+        SetWindowPos(window_, nullptr, 0, 0, mainWindowOuterSize.width, mainWindowOuterSize.height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+bool MainWindow::isShownOnScreen() const {
+    return window_ != nullptr && IsWindowVisible(window_) != FALSE;
+}
+
+void MainWindow::setShownOnScreen(bool shown) {
+    if (window_ == nullptr) {
+        return;
+    }
+    if (!shown) {
+        ShowWindow(window_, SW_HIDE);
+        return;
+    }
+    ShowWindow(window_, IsIconic(window_) != FALSE ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(window_);
+}
+
+void MainWindow::setTrayMenuVisible(bool visible) {
+    if (window_ != nullptr && isTrayMenuVisible() != visible) {
+        SetMenu(window_, visible ? menuBar_ : nullptr);
+        fitOuterSize();
+    }
+}
+
+bool MainWindow::isTrayMenuVisible() const {
+    return window_ != nullptr && GetMenu(window_) == menuBar_;
+}
+
+void MainWindow::popUpTrayMenu() {
+    if (window_ == nullptr) {
+        return;
+    }
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    // Without the foreground the menu would not close when the player clicks elsewhere.
+    SetForegroundWindow(window_);
+    TrackPopupMenu(trayMenu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, cursor.x + 3,
+                   cursor.y + 3, 0, window_, nullptr);
+    PostMessageW(window_, WM_NULL, 0, 0);
+}
+
+void MainWindow::destroyQueued() {
+    if (window_ != nullptr && !destroyRequested_) {
+        destroyRequested_ = true;
+        PostMessageW(window_, destroyMessage, 0, 0);
+    }
+}
+
+void MainWindow::focusControl(HWND control) {
+    lastFocus_ = control;
+    SetFocus(control);
+}
+
+} // namespace vintrale::win32

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "handlers/window_layer.h"
+#include "win32/window/period_timer.h"
+#include "win32/window/window_declaration.h"
+
+#include <array>
+#include <functional>
+#include <windows.h>
+
+namespace vintrale::win32 {
+
+class ResultsBoxControl;
+
+// What the window raises; the program binds each to one handler. Unset events do nothing, and
+// an unset close query lets every close go ahead.
+struct MainWindowEvents {
+    std::function<void()> created;
+    std::function<bool()> closeQuery;
+    // The session asks whether it may end, and whether the program may ask the player first;
+    // true objects to the end.
+    std::function<bool(bool mayAsk)> sessionEndQuery;
+    std::function<void()> destroying;
+    std::function<void(Button)> clicked;
+    std::function<void()> timerExpired;
+    std::function<void()> showWindowSelected;
+    std::function<void()> exitSelected;
+};
+
+// The program's one window, built from its declaration with real Win32 controls. Handlers reach
+// it only through the window layer; the window itself provides Enter, Esc, Tab, F1 and moving
+// by its background.
+class MainWindow {
+public:
+    static constexpr UINT destroyMessage = WM_APP + 2;
+    static constexpr UINT showWindowItemId = 1001;
+    static constexpr UINT exitItemId = 1002;
+
+    explicit MainWindow(HINSTANCE instance);
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    MainWindowEvents& events() { return events_; }
+
+    // Creates the window and its controls, hidden, centred on the screen; false when the
+    // window could not be made.
+    bool create();
+    // Raises created while still hidden, then shows and activates the window unless it went.
+    void load();
+
+    // Null once the window has been destroyed.
+    HWND handle() const { return window_; }
+    HWND control(ControlRole role) const;
+    HWND control(std::wstring_view name) const;
+    ResultsBoxControl* resultsBox() const;
+    PeriodTimer& drawTimer() { return timer_; }
+    HMENU menuBar() const { return menuBar_; }
+    HMENU trayMenu() const { return trayMenu_; }
+
+    bool isShownOnScreen() const;
+    // true shows and activates the window at its current size and place; false hides it.
+    void setShownOnScreen(bool shown);
+    // A hidden top-level menu leaves the menu bar; with nothing left there the bar goes too.
+    void setTrayMenuVisible(bool visible);
+    bool isTrayMenuVisible() const;
+    // The tray menu at the cursor, 3 pixels right and down; a chosen item raises its event.
+    void popUpTrayMenu();
+    // Queued destruction: after the current handler returns the window goes, without a close
+    // query.
+    void destroyQueued();
+    // The control that had the focus last, which gets it back when the window is activated.
+    void focusControl(HWND control);
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK controlProcedure(HWND control, UINT message, WPARAM wParam,
+                                             LPARAM lParam, UINT_PTR id, DWORD_PTR self);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+    bool createControls();
+    bool onKey(HWND from, WPARAM key);
+    void moveFocus(HWND from, bool forward);
+    void onCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT colourOf(UINT message, HDC dc, HWND control);
+    const ControlDeclaration* declarationOf(HWND control) const;
+    void fitOuterSize();
+
+    HINSTANCE instance_;
+    MainWindowEvents events_;
+    HWND window_ = nullptr;
+    std::array<HWND, mainWindowControls.size()> controls_{};
+    HMENU menuBar_ = nullptr;
+    HMENU trayMenu_ = nullptr;
+    HFONT font_ = nullptr;
+    HCURSOR handCursor_ = nullptr;
+    PeriodTimer timer_;
+    HWND lastFocus_ = nullptr;
+    bool destroyRequested_ = false;
+};
+
+} // namespace vintrale::win32

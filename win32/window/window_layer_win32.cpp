@@ -1,0 +1,194 @@
+#include "win32/window/window_layer_win32.h"
+
+#include "win32/results_box/editing_rules.h"
+#include "win32/results_box/results_box_control.h"
+#include "win32/system/wide_text.h"
+#include "win32/window/main_window.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string_view>
+
+namespace vintrale {
+
+namespace {
+
+using win32::ControlRole;
+
+std::string textOf(HWND control) {
+    if (control == nullptr) {
+        return {};
+    }
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    const int length = GetWindowTextW(control, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max(length, 0)));
+    return utf8Text(text);
+}
+
+// The dialog (a message box is one) that a message's window lies in, if any.
+HWND dialogHolding(HWND window) {
+    HWND topLevel = window != nullptr ? GetAncestor(window, GA_ROOT) : nullptr;
+    if (topLevel == nullptr) {
+        return nullptr;
+    }
+    std::array<wchar_t, 8> className{};
+    GetClassNameW(topLevel, className.data(), static_cast<int>(className.size()));
+    return std::wstring_view(className.data()) == L"#32770" ? topLevel : nullptr;
+}
+
+int twipsOf(std::int32_t points) {
+    constexpr std::int64_t most = std::numeric_limits<int>::max() / 20;
+    return static_cast<int>(std::clamp<std::int64_t>(points, -most, most) * 20);
+}
+
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The pieces of one refresh, straight into the box's model; the box lays out once, at the end.
+class BoxEdit final : public ResultsEdit {
+public:
+    explicit BoxEdit(win32::ResultsBoxControl& box) : box_(box) {}
+
+    int formatIndex(const CharFormat& format) override {
+        return box_.formatIndex(boxFormatOf(format));
+    }
+    void append(std::string_view text, int format) override {
+        if (isAscii(text)) {
+            box_.appendAsciiPiece(text, format);
+        } else {
+            box_.appendPiece(wideText(text), format);
+        }
+    }
+
+private:
+    win32::ResultsBoxControl& box_;
+};
+
+ControlRole roleOf(Button button) {
+    switch (button) {
+    case Button::startStop:
+        return ControlRole::startStopButton;
+    case Button::copy:
+        return ControlRole::copyButton;
+    case Button::trend:
+        return ControlRole::trendButton;
+    }
+    return ControlRole::none;
+}
+
+} // namespace
+
+win32::BoxFormat boxFormatOf(const CharFormat& format) {
+    return {wideText(format.faceName), twipsOf(format.size), twipsOf(format.offset),
+            format.effects & 31u, format.color};
+}
+
+std::string Win32WindowLayer::caption() const {
+    return textOf(window_.handle());
+}
+
+void Win32WindowLayer::setCaption(std::string_view caption) {
+    if (window_.handle() != nullptr) {
+        SetWindowTextW(window_.handle(), wideText(caption).c_str());
+    }
+}
+
+bool Win32WindowLayer::isShownOnScreen() const {
+    return window_.isShownOnScreen();
+}
+
+void Win32WindowLayer::setShownOnScreen(bool shown) {
+    window_.setShownOnScreen(shown);
+}
+
+void Win32WindowLayer::minimise() {
+    if (window_.handle() != nullptr) {
+        ShowWindow(window_.handle(), SW_SHOWMINNOACTIVE);
+    }
+}
+
+void Win32WindowLayer::setButtonCaption(Button button, std::string_view caption) {
+    if (HWND control = window_.control(roleOf(button))) {
+        SetWindowTextW(control, wideText(caption).c_str());
+    }
+}
+
+bool Win32WindowLayer::isTimedModeChecked() const {
+    HWND check = window_.control(ControlRole::timedModeCheck);
+    return check != nullptr && SendMessageW(check, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+std::string Win32WindowLayer::editText(EditBox box) const {
+    return textOf(
+        window_.control(box == EditBox::count ? ControlRole::countEdit : ControlRole::secondsEdit));
+}
+
+void Win32WindowLayer::focusCountLabel() {
+    if (HWND label = window_.control(ControlRole::countLabel)) {
+        window_.focusControl(label);
+    }
+}
+
+void Win32WindowLayer::replaceResults(const std::function<void(ResultsEdit&)>& write) {
+    win32::ResultsBoxControl* box = window_.resultsBox();
+    if (box == nullptr) {
+        return;
+    }
+    box->beginReplace();
+    BoxEdit edit(*box);
+    write(edit);
+    box->endReplace();
+}
+
+std::string Win32WindowLayer::resultsText() const {
+    const win32::ResultsBoxControl* box = window_.resultsBox();
+    return box != nullptr ? utf8Text(win32::withCrLf(box->text())) : std::string();
+}
+
+int Win32WindowLayer::timerPeriod() const {
+    return window_.drawTimer().period();
+}
+
+void Win32WindowLayer::setTimerPeriod(int milliseconds) {
+    window_.drawTimer().setPeriod(milliseconds);
+}
+
+void Win32WindowLayer::postTimerExpiry() {
+    window_.drawTimer().postExpiry();
+}
+
+// Everything waiting now runs; a quit request is left where it is, for the program's loop.
+void Win32WindowLayer::runPendingEvents() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        // A box opened inside a tick runs this step from its own loop; its keys (Return, Esc,
+        // the arrows) must reach it as its own loop would hand them on, or they are lost.
+        HWND box = dialogHolding(message.hwnd);
+        if (box != nullptr && box != window_.handle() && IsDialogMessageW(box, &message) != FALSE) {
+            continue;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void Win32WindowLayer::setTrayMenuVisible(bool visible) {
+    window_.setTrayMenuVisible(visible);
+}
+
+void Win32WindowLayer::popUpTrayMenu() {
+    window_.popUpTrayMenu();
+}
+
+void Win32WindowLayer::destroyQueued() {
+    window_.destroyQueued();
+}
+
+} // namespace vintrale
