@@ -189,25 +189,30 @@ TEST(Win32ProcessSnapshot, FindsThisProgramUnderItsOwnNameIdAndSession) {
     EXPECT_TRUE(own->realUid.has_value());
 }
 
-TEST(Win32TrayRecord, TheTipIsCutTo62BytesNeverInsideACharacter) {
+// Windows counts the tip's 62 bytes in code page 936: two bytes a Chinese character, one an
+// ASCII one, and a character it lacks one stand-in byte for each of its UTF-16 units.
+TEST(Win32TrayRecord, TheTipIsCutTo62BytesOfTheChineseCodePageNeverInsideACharacter) {
     struct Case {
         const char* what;
         std::string tip;
         std::wstring expected;
     };
-    std::string han21;
-    std::wstring han20;
-    for (int i = 0; i < 21; ++i) {
-        han21 += "号";
-        if (i < 20) {
-            han20 += L'号';
+    const auto repeated = []<typename Char>(const Char* piece, int times) {
+        std::basic_string<Char> text;
+        for (int i = 0; i < times; ++i) {
+            text += piece;
         }
-    }
+        return text;
+    };
     const Case cases[] = {
         {"empty", "", L""},
         {"the caption", "Vintrale", L"Vintrale"},
+        {"the elapsed caption", "Vintrale-[00：00：02]", L"Vintrale-[00：00：02]"},
         {"ASCII beyond the limit", std::string(70, 'x'), std::wstring(62, L'x')},
-        {"a character across the limit", han21, han20},
+        {"31 Chinese characters are 62 bytes there", repeated("号", 32), repeated(L"号", 31)},
+        {"a character across the limit", "x" + repeated("号", 31), L"x" + repeated(L"号", 30)},
+        {"a pair that fits", std::string(60, 'x') + "😀", std::wstring(60, L'x') + L"😀"},
+        {"a pair across the limit", std::string(61, 'x') + "😀", std::wstring(61, L'x')},
     };
     for (const Case& c : cases) {
         const NOTIFYICONDATAW record = trayIconRecord(nullptr, nullptr, c.tip);

@@ -23,6 +23,28 @@ HINSTANCE thisModule() {
     return module;
 }
 
+// Windows counts a tip's bytes in the Chinese multi-byte code page (936), where a Chinese
+// character takes two bytes, not three as in UTF-8: the longest head within the limit there,
+// never cutting a character (or a surrogate pair) in two.
+std::wstring cutTipTextCodePage936(std::wstring_view tip) {
+    constexpr UINT chineseCodePage = 936;
+    std::size_t bytes = 0;
+    std::size_t kept = 0;
+    while (kept < tip.size()) {
+        const bool pair = IS_HIGH_SURROGATE(tip[kept]) && kept + 1 < tip.size() &&
+                          IS_LOW_SURROGATE(tip[kept + 1]);
+        const int units = pair ? 2 : 1;
+        const int size = WideCharToMultiByte(chineseCodePage, 0, tip.data() + kept, units, nullptr,
+                                             0, nullptr, nullptr);
+        bytes += static_cast<std::size_t>(std::max(size, 1));
+        if (bytes > trayTipLimit) {
+            break;
+        }
+        kept += static_cast<std::size_t>(units);
+    }
+    return std::wstring(tip.substr(0, kept));
+}
+
 } // namespace
 
 NOTIFYICONDATAW trayIconRecord(HWND window, HICON icon, std::string_view tipText) {
@@ -33,7 +55,7 @@ NOTIFYICONDATAW trayIconRecord(HWND window, HICON icon, std::string_view tipText
     record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     record.uCallbackMessage = trayCallbackMessage;
     record.hIcon = icon;
-    const std::wstring tip = wideText(cutTipText(tipText));
+    const std::wstring tip = cutTipTextCodePage936(wideText(tipText));
     const std::size_t length = std::min(tip.size(), std::size(record.szTip) - 1);
     std::copy_n(tip.begin(), length, record.szTip);
     record.szTip[length] = L'\0';

@@ -9,11 +9,11 @@
 namespace vintrale::win32 {
 namespace {
 
+using testing::classOf;
 using testing::HeldKeys;
 using testing::MainWindowTest;
 using testing::pumpMessages;
 using testing::pumpUntil;
-using testing::classOf;
 using testing::textOf;
 
 TEST_F(MainWindowTest, EveryDeclaredControlIsARealControlAtItsPlaceAndSize) {
