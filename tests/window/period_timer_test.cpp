@@ -123,13 +123,16 @@ TEST(PeriodTimer, FirstExpiryComesOnePeriodAfterTheWriteAndTheSamePeriodKeepsThe
     EXPECT_LT(firstAt, writtenAgainAt + period);
 }
 
-// Real time, with bounds wide enough for a loaded machine: each expiry is due a period after
-// the one before, however long its handler takes, so the elapsed-time caption keeps pace with
-// the clock. A timer set again after each handler would lose the handler's time at every tick.
+// Each expiry is due a period after the one before, however long its handler takes, so the
+// elapsed-time caption keeps pace with the clock. A timer set again after each handler loses
+// the handler's time at every tick, so its last expiry can come no sooner than the bound below:
+// sleeps only ever last longer, and a loaded machine moves only the right timer towards it.
 TEST(PeriodTimer, KeepsItsRhythmWhateverTheHandlerTakes) {
     constexpr int period = 50;
-    constexpr int handlerTakes = 30;
+    constexpr int handlerTakes = 40;
     constexpr int expiries = 20;
+    constexpr int soonestIfSetAfterEachHandler =
+        period + (expiries - 1) * (period + handlerTakes); // 1,760 ms, against 1,000 ms
     PeriodTimer timer;
     QElapsedTimer clock;
     int handled = 0;
@@ -145,7 +148,7 @@ TEST(PeriodTimer, KeepsItsRhythmWhateverTheHandlerTakes) {
     QTRY_VERIFY_WITH_TIMEOUT(lastAt >= 0, 20 * expiries * period);
     timer.setPeriod(0);
     EXPECT_GE(lastAt, expiries * period - 10);
-    EXPECT_LT(lastAt, expiries * period + expiries * handlerTakes / 2);
+    EXPECT_LT(lastAt, soonestIfSetAfterEachHandler);
 }
 
 } // namespace
