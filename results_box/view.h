@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results_box/caret.h"
+#include "core/caret.h"
 #include "results_box/glyph_cells.h"
 #include "results_box/line_layout.h"
 #include "results_box/model.h"

@@ -4,9 +4,9 @@
 
 namespace vintrale {
 
-// Where typing goes and what is selected in the results box: the insertion point, the other end
-// of the selection (the anchor), and the format the next typed text takes. Positions count
-// characters of the model; the box keeps them inside its text.
+// Where typing goes and what is selected in a results box (either front end's): the insertion
+// point, the other end of the selection (the anchor), and the format the next typed text takes.
+// Positions count characters of the box's model; the box keeps them inside its text.
 class Caret {
 public:
     int position() const { return position_; }
@@ -19,6 +19,7 @@ public:
 
     void setPosition(int position) { position_ = position; }
     void setAnchor(int anchor) { anchor_ = anchor; }
+    void collapseTo(int position) { position_ = anchor_ = position; }
     void setInsertionFormat(int format) { insertionFormat_ = format; }
 
 private:
