@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/format_runs.h"
+
 #include <QString>
 #include <QStringView>
 #include <QTextCharFormat>
@@ -17,11 +19,7 @@ namespace vintrale {
 // before it.
 class ResultsBoxModel {
 public:
-    // A run lasts from its start to the next run's start, or to the end of the text.
-    struct Run {
-        int start = 0;
-        int format = 0;
-    };
+    using Run = FormatRun;
 
     // Format 0 is the box's own: an empty format, so the box's font and palette show.
     static constexpr int defaultFormat = 0;
@@ -70,7 +68,6 @@ private:
     // Normalises the breaks of what was just written from start on, in place, and records the
     // lines that begin in it.
     void settleWritten(int start);
-    void spliceRuns(int from, int to, int newLength, int format, int oldLength);
     void recountLines(int from);
 
     QString text_;

@@ -37,9 +37,7 @@ int TextModel::formatIndex(const BoxFormat& format) {
 }
 
 int TextModel::formatIndexAt(int position) const {
-    const auto after = std::upper_bound(runs_.begin(), runs_.end(), position,
-                                        [](int at, const Run& run) { return at < run.start; });
-    return after == runs_.begin() ? defaultFormat : std::prev(after)->format;
+    return formatAt(runs_, position, defaultFormat);
 }
 
 void TextModel::clear() {
@@ -122,7 +120,7 @@ void TextModel::replace(int from, int to, std::wstring_view text, int format) {
     const int oldLength = length();
     text_.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from),
                   scratch.text_);
-    spliceRuns(from, to, scratch.length(), format, oldLength);
+    spliceFormatRuns(runs_, from, to, scratch.length(), format, oldLength, defaultFormat);
     recountLines(from);
 }
 
@@ -130,46 +128,7 @@ void TextModel::setFormat(int from, int to, int format) {
     from = std::clamp(from, 0, length());
     to = std::clamp(to, from, length());
     if (from < to) {
-        spliceRuns(from, to, to - from, format, length());
-    }
-}
-
-// The runs after an edit that replaced [from, to) by newLength characters of one format: the
-// runs before stay, the edited range is one run, and what followed keeps its formats.
-void TextModel::spliceRuns(int from, int to, int newLength, int format, int oldLength) {
-    const int delta = newLength - (to - from);
-    const int formatAfter = to < oldLength ? formatIndexAt(to) : -1;
-    std::vector<Run> spliced;
-    spliced.reserve(runs_.size() + 2);
-    for (const Run& run : runs_) {
-        if (run.start < from) {
-            spliced.push_back(run);
-        }
-    }
-    if (newLength > 0) {
-        spliced.push_back({from, format});
-    }
-    if (formatAfter >= 0) {
-        spliced.push_back({from + newLength, formatAfter});
-    }
-    for (const Run& run : runs_) {
-        if (run.start > to) {
-            spliced.push_back({run.start + delta, run.format});
-        }
-    }
-    // Runs that start together keep only the last; neighbours of one format become one.
-    runs_.clear();
-    const int newTotal = oldLength + delta;
-    for (const Run& run : spliced) {
-        if (run.start >= newTotal) {
-            break;
-        }
-        if (!runs_.empty() && runs_.back().start == run.start) {
-            runs_.pop_back();
-        }
-        if (runs_.empty() || runs_.back().format != run.format) {
-            runs_.push_back(run);
-        }
+        spliceFormatRuns(runs_, from, to, to - from, format, length(), defaultFormat);
     }
 }
 

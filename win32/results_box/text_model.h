@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/format_runs.h"
 #include "win32/results_box/box_format.h"
 
 #include <string>
@@ -18,12 +19,7 @@ namespace vintrale::win32 {
 // before it.
 class TextModel {
 public:
-    // A run lasts from its start to the next run's start, or to the end of the text.
-    struct Run {
-        int start = 0;
-        int format = 0;
-        bool operator==(const Run&) const = default;
-    };
+    using Run = FormatRun;
 
     // Format 0 is the box's own, given when the model is made.
     static constexpr int defaultFormat = 0;
@@ -64,7 +60,6 @@ public:
 
 private:
     void settleWritten(int start);
-    void spliceRuns(int from, int to, int newLength, int format, int oldLength);
     void recountLines(int from);
     void beginRun(int format);
 
