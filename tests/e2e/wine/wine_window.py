@@ -4,37 +4,12 @@ import re
 
 from harness import HarnessError, wait_until
 
-CAPTION = "Vintrale"
-BRANDING = "Vintrale Harnwick出品-www.harnwick.com"
-CLOSE_QUESTION = "提示！"
+# The window's declaration, texts and ticket lines are the Linux program's: the same names.
+from draw_cases import (BRANDING, CAPTION, CLOSE_QUESTION, COPY, COUNT, RESULTS_BOX,  # noqa: F401
+                        SECONDS, START_STOP, TIMED_MODE, TREND, check_tickets)
+
 OUTER_SIZE = (384, 303)
 START, STOP = "开始算号", "停止算号"  # 按钮1 when idle and during a run
-
-# Centres of the controls in the window's client area, from the window's declaration.
-START_STOP = (332, 38)  # 按钮1
-COPY = (332, 84)  # 按钮2
-TREND = (332, 128)  # 按钮3
-TIMED_MODE = (300, 220)  # 选择框1
-SECONDS = (304, 242)  # 编辑框1
-COUNT = (348, 183)  # 编辑框2
-RESULTS_BOX = (2, 10, 264, 254)  # 超级编辑框1: x, y, width, height
-
-TICKET = re.compile(r"((?:\d\d ){6})\+(\d\d)")
-
-
-def check_tickets(text, count):
-    """Each ticket one line: six distinct ascending reds 01-33, a blank after each, "+", a blue
-    01-16; lines end in a plain "\\n" on the X clipboard."""
-    lines = text.splitlines()
-    assert len(lines) == count, f"{len(lines)} lines instead of {count}: {text!r}"
-    assert text.endswith("\n") and "\r" not in text, f"line breaks are not plain: {text!r}"
-    for line in lines:
-        match = TICKET.fullmatch(line)
-        assert match, f"not a ticket line: {line!r}"
-        reds = [int(n) for n in match.group(1).split()]
-        blue = int(match.group(2))
-        assert reds == sorted(set(reds)), f"reds not distinct and ascending: {line!r}"
-        assert 1 <= reds[0] and reds[-1] <= 33 and 1 <= blue <= 16, f"out of range: {line!r}"
 
 
 def main_window(desk, program):
