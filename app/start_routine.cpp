@@ -1,5 +1,6 @@
 #include "app/end_signals.h"
 #include "app/program.h"
+#include "app/qt_start_settings.h"
 #include "platform/log.h"
 #include "platform/program_location.h"
 #include "window/fonts.h"
@@ -22,7 +23,9 @@ int startRoutine(const char* programName) {
     std::string name = programName != nullptr ? programName : "vintrale";
     char* qtArguments[] = {name.data(), nullptr};
     int qtArgumentCount = 1;
+    QtStartSettings startSettings;
     QApplication application(qtArgumentCount, qtArguments);
+    startSettings.restore();
     // Hiding to the tray hides the last window; only the window's destruction ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     registerFontSubstitutes();
