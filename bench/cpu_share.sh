@@ -1,20 +1,25 @@
 #!/bin/bash
 # The processor share of a run of 5 tickets, measured from outside the real program: a virtual
 # desktop (Xvfb and openbox), a copy of the program under its own name (so a program already
-# running elsewhere does not refuse it), a click on 按钮1, then the process's user and system
-# time over the given seconds.
+# running elsewhere does not refuse it), a click on 按钮1, then the processor time of all the
+# process's threads over the given seconds, as the scheduler counts it to the nanosecond
+# (/proc/PID/task/*/schedstat; the kernel's 10 ms ticks where that is missing).
 #
 #   bench/cpu_share.sh build/release/app/vintrale [seconds]
 #   bench/cpu_share.sh --compare build/release/bench/vintrale_plain_churn \
 #       build/release/app/vintrale [seconds]
+#   bench/cpu_share.sh --compare build/release/bench/vintrale_plain_churn \
+#       build/release/bench/vintrale_bare_repaint [seconds]
 #
 # Before the run it counts the program's wake-ups while idle (context switches over 3 s; no
-# run means no timer, so 0). With --compare the plain box's churn runs beside the program on the
-# same desktop and is measured over the same seconds, so both figures see the same load.
+# run means no timer, so 0). With --compare a yardstick runs beside the program on the same
+# desktop and is measured over the same seconds, so both figures see the same load. The last
+# form measures the least any widget pays for such a churn (the bare repaint, which ignores the
+# click) against the plain box.
 #
 # Prints: idle_wakeups=… seconds=3
-#         cpu_share_percent=… seconds=… tickets=5 caption=…
-#         plain_cpu_share_percent=… ratio=…          (with --compare)
+#         cpu_share_percent=… seconds=… tickets=5 cpu_ms=… caption=…
+#         plain_cpu_share_percent=… cpu_ms=… ratio=…          (with --compare)
 set -euo pipefail
 
 plain=
@@ -50,7 +55,7 @@ cp "$program" "$copy"
 "$copy" >"$work/program.log" 2>&1 &
 pid=$!
 pids+=("$pid")
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vintrale$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
 sleep 1
 
 switches() {
@@ -64,7 +69,7 @@ if [[ -n "$plain" ]]; then
     "$plain" >"$work/plain.log" 2>&1 &
     plain_pid=$!
     pids+=("$plain_pid")
-    timeout 20 xdotool search --sync --onlyvisible --name '^Vintrale plain churn$' >/dev/null
+    timeout 20 xdotool search --sync --onlyvisible --pid "$plain_pid" >/dev/null
 fi
 
 # 按钮1 sits at (287, 22) in the client area, 90 x 32.
@@ -72,19 +77,29 @@ xdotool mousemove --window "$window" 332 38 click 1
 sleep 1
 caption=$(xdotool getwindowname "$window")
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-hertz=$(getconf CLK_TCK)
-share() {
-    awk -v t="$1" -v hz="$hertz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }'
+# Microseconds of processor time, all threads (Qt's X11 reader thread too).
+cpu_us() {
+    if compgen -G "/proc/$1/task/*/schedstat" >/dev/null; then
+        cat /proc/"$1"/task/*/schedstat | awk '{ n += $1 } END { printf "%d", n / 1000 }'
+    else
+        awk -v hz="$(getconf CLK_TCK)" '{ printf "%d", ($14 + $15) * 1000000 / hz }' \
+            "/proc/$1/stat"
+    fi
 }
-before=$(cpu_ticks "$pid")
-[[ -n "$plain" ]] && plain_before=$(cpu_ticks "$plain_pid")
+share() {
+    awk -v us="$1" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * us / 1000000 / s }'
+}
+milliseconds() {
+    awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'
+}
+before=$(cpu_us "$pid")
+[[ -n "$plain" ]] && plain_before=$(cpu_us "$plain_pid")
 sleep "$seconds"
-after=$(cpu_ticks "$pid")
-ours=$((after - before))
-echo "cpu_share_percent=$(share "$ours") seconds=$seconds tickets=5 ticks=$ours caption=$caption"
+ours=$(($(cpu_us "$pid") - before))
+[[ -n "$plain" ]] && theirs=$(($(cpu_us "$plain_pid") - plain_before))
+echo "cpu_share_percent=$(share "$ours") seconds=$seconds tickets=5" \
+    "cpu_ms=$(milliseconds "$ours") caption=$caption"
 if [[ -n "$plain" ]]; then
-    theirs=$(($(cpu_ticks "$plain_pid") - plain_before))
     ratio=$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.2f", b ? a / b : 0 }')
-    echo "plain_cpu_share_percent=$(share "$theirs") ticks=$theirs ratio=$ratio"
+    echo "plain_cpu_share_percent=$(share "$theirs") cpu_ms=$(milliseconds "$theirs") ratio=$ratio"
 fi
