@@ -9,13 +9,13 @@
 #   bench/cpu_share.sh --compare build/release/bench/vintrale_plain_churn \
 #       build/release/app/vintrale [seconds]
 #   bench/cpu_share.sh --compare build/release/bench/vintrale_plain_churn \
-#       build/release/bench/vintrale_bare_repaint [seconds]
+#       build/release/bench/vintrale_bare_repaint [seconds]      (or vintrale_bare_window)
 #
 # Before the run it counts the program's wake-ups while idle (context switches over 3 s; no
 # run means no timer, so 0). With --compare a yardstick runs beside the program on the same
 # desktop and is measured over the same seconds, so both figures see the same load. The last
-# form measures the least any widget pays for such a churn (the bare repaint, which ignores the
-# click) against the plain box.
+# form measures the least any widget (or, with the bare window, Qt at all) pays for such a churn
+# against the plain box; both ignore the click.
 #
 # Prints: idle_wakeups=… seconds=3
 #         cpu_share_percent=… seconds=… tickets=5 cpu_ms=… caption=…
