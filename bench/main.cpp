@@ -8,8 +8,7 @@
 // With the argument scale, refreshes far above the usual counts, to see where the box stops being
 // usable.
 
-#include "bench/bench_clock.h"
-#include "bench/draw_bench.h"
+#include "bench/figures.h"
 #include "bench/refresh_bench.h"
 #include "window/fonts.h"
 
@@ -23,21 +22,9 @@ using namespace vintrale::bench;
 
 namespace {
 
-constexpr int oursRuns = 21;
-
 // The plain way takes seconds per refresh at the largest count; a few runs give its median.
 int plainRunsFor(std::int32_t count) {
     return count >= 100'000 ? 5 : oursRuns;
-}
-
-void printMemory(RefreshBench& bench) {
-    // First, in a fresh process, so no earlier figure's larger documents sit in the heap.
-    bench.refreshTimes(10'000, 100);
-    std::printf("rss_mb=%.1f refreshes=100 tickets=10000\n", residentMegabytes());
-    std::fflush(stdout);
-    bench.refreshTimes(10'000, 200);
-    std::printf("rss_mb=%.1f refreshes=300 tickets=10000\n", residentMegabytes());
-    std::fflush(stdout);
 }
 
 void printRefreshes(RefreshBench& bench) {
@@ -51,41 +38,6 @@ void printRefreshes(RefreshBench& bench) {
                     count, best.milliseconds, best.milliseconds / ours, best.box);
         std::printf("refresh-naive tickets=%d ms=%.2f\n", count,
                     bench.naiveOursMilliseconds(count, oursRuns));
-        std::fflush(stdout);
-    }
-}
-
-void printDraws() {
-    std::printf("draw clock=real ns_per_ticket=%.1f\n", drawNanosecondsPerTicket(DrawClock::real));
-    std::printf("draw clock=counter ns_per_ticket=%.1f\n",
-                drawNanosecondsPerTicket(DrawClock::counter));
-    std::fflush(stdout);
-}
-
-// The refresh against the draw of its tickets alone, taken in turns so both see the same load:
-// all that is not the draw (text, format runs, line starts, laying out and painting the lines in
-// view) is the gap.
-void printRefreshAgainstDraw(RefreshBench& bench) {
-    constexpr std::int32_t count = 100'000;
-    std::vector<double> refreshes;
-    std::vector<double> draws;
-    for (int run = 0; run < oursRuns; ++run) {
-        refreshes.push_back(bench.oursMilliseconds(count, 1));
-        draws.push_back(drawMilliseconds(count));
-    }
-    const double refresh = median(refreshes);
-    const double draw = median(draws);
-    std::printf("refresh-vs-draw tickets=%d refresh_ms=%.2f draw_ms=%.2f ratio=%.2f\n", count,
-                refresh, draw, refresh / draw);
-    std::fflush(stdout);
-}
-
-void printScale(RefreshBench& bench) {
-    for (const std::int32_t count :
-         {100'000, 200'000, 500'000, 1'000'000, 2'000'000, 5'000'000, 10'000'000}) {
-        const double ours = bench.beyondCeilingMilliseconds(count, 5);
-        std::printf("scale tickets=%d ours_ms=%.1f rss_mb=%.1f\n", count, ours,
-                    residentMegabytes());
         std::fflush(stdout);
     }
 }

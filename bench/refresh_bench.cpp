@@ -1,6 +1,7 @@
 #include "bench/refresh_bench.h"
 
 #include "bench/bench_clock.h"
+#include "bench/figures.h"
 #include "draw/ticket_draw.h"
 #include "qt/text_char_format.h"
 #include "results_box/results_box.h"

@@ -76,7 +76,4 @@ private:
     QTextEdit bestRichBox_;
 };
 
-// Resident memory of this process in megabytes, as the kernel counts it.
-double residentMegabytes();
-
 } // namespace vintrale::bench

@@ -13,8 +13,7 @@
 // that count only with --plain-10000. Without it the line gives plain_ms_at_least: the time of
 // 1,000 tickets, which the first tenth of 10,000 tickets costs already, and so a lower bound.
 
-#include "bench/bench_clock.h"
-#include "bench/draw_bench.h"
+#include "bench/figures.h"
 #include "bench/win32/refresh_bench_win32.h"
 
 #include <cstdio>
@@ -26,18 +25,6 @@ using namespace vintrale;
 using namespace vintrale::bench;
 
 namespace {
-
-constexpr int oursRuns = 21;
-
-void printMemory(Win32RefreshBench& bench) {
-    // First, in a fresh process, so no earlier figure's larger texts sit in the heap.
-    bench.refreshTimes(10'000, 100);
-    std::printf("rss_mb=%.1f refreshes=100 tickets=10000\n", residentMegabytes());
-    std::fflush(stdout);
-    bench.refreshTimes(10'000, 200);
-    std::printf("rss_mb=%.1f refreshes=300 tickets=10000\n", residentMegabytes());
-    std::fflush(stdout);
-}
 
 void printRefreshes(Win32RefreshBench& bench, bool plainAtTenThousand) {
     double plainAtThousand = 0.0;
@@ -63,39 +50,6 @@ void printRefreshes(Win32RefreshBench& bench, bool plainAtTenThousand) {
             std::printf("refresh-naive tickets=%d ms=%.2f\n", count,
                         bench.naiveOursMilliseconds(count, count <= 5 ? 5 : 1));
         }
-        std::fflush(stdout);
-    }
-}
-
-void printDraws() {
-    std::printf("draw clock=real ns_per_ticket=%.1f\n", drawNanosecondsPerTicket(DrawClock::real));
-    std::printf("draw clock=counter ns_per_ticket=%.1f\n",
-                drawNanosecondsPerTicket(DrawClock::counter));
-    std::fflush(stdout);
-}
-
-// The refresh against the draw of its tickets alone, taken in turns so both see the same load.
-void printRefreshAgainstDraw(Win32RefreshBench& bench) {
-    constexpr std::int32_t count = 100'000;
-    std::vector<double> refreshes;
-    std::vector<double> draws;
-    for (int run = 0; run < oursRuns; ++run) {
-        refreshes.push_back(bench.oursMilliseconds(count, 1));
-        draws.push_back(drawMilliseconds(count));
-    }
-    const double refresh = median(refreshes);
-    const double draw = median(draws);
-    std::printf("refresh-vs-draw tickets=%d refresh_ms=%.2f draw_ms=%.2f ratio=%.2f\n", count,
-                refresh, draw, refresh / draw);
-    std::fflush(stdout);
-}
-
-void printScale(Win32RefreshBench& bench) {
-    for (const std::int32_t count :
-         {100'000, 200'000, 500'000, 1'000'000, 2'000'000, 5'000'000, 10'000'000}) {
-        const double ours = bench.beyondCeilingMilliseconds(count, 5);
-        std::printf("scale tickets=%d ours_ms=%.1f rss_mb=%.1f\n", count, ours,
-                    residentMegabytes());
         std::fflush(stdout);
     }
 }

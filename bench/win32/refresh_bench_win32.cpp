@@ -1,6 +1,7 @@
 #include "bench/win32/refresh_bench_win32.h"
 
 #include "bench/bench_clock.h"
+#include "bench/figures.h"
 #include "draw/ticket_draw.h"
 #include "win32/results_box/results_box_control.h"
 #include "win32/system/wide_text.h"

@@ -55,7 +55,4 @@ private:
     bool ready_ = false;
 };
 
-// The working set of this process in megabytes, as the system counts it.
-double residentMegabytes();
-
 } // namespace vintrale::bench
