@@ -1,3 +1,4 @@
+#include "qt/text_char_format.h"
 #include "results_box/glyph_cells.h"
 #include "results_box/model.h"
 #include "results_box/plain_glyphs.h"
@@ -17,12 +18,8 @@ class TicketLine : public ::testing::Test {
 protected:
     TicketLine() {
         registerFontSubstitutes();
-        QTextCharFormat red;
-        red.setFontFamilies({QString::fromUtf8("宋体")});
-        red.setFontPointSize(16);
-        red.setForeground(QColor(255, 0, 0));
-        QTextCharFormat blue = red;
-        blue.setForeground(QColor(0, 0, 255));
+        const QTextCharFormat red = toTextCharFormat({songTypeface, 16, 0, 0, pureRed});
+        const QTextCharFormat blue = toTextCharFormat({songTypeface, 16, 0, 0, pureBlue});
         model.append(QLatin1StringView("05 06 11 13 20 31 "), model.formatIndex(red));
         model.append(QLatin1StringView("+08\n"), model.formatIndex(blue));
         line = glyphs.line(model, model.lineStart(0), model.lineEnd(0), boxFont, 1000);

@@ -1,3 +1,4 @@
+#include "qt/text_char_format.h"
 #include "results_box_fixture.h"
 #include "window/fonts.h"
 
@@ -225,12 +226,8 @@ TEST_F(ResultsBoxView, SelectionShowsOnlyWithTheFocus) {
 // a line with characters that only a layout can draw.
 TEST_F(ResultsBoxView, LinesLookAsATextLayoutDrawsThem) {
     registerFontSubstitutes(); // the Song face the program draws its numbers in
-    QTextCharFormat red;
-    red.setFontFamilies({QString::fromUtf8("宋体")});
-    red.setFontPointSize(16);
-    red.setForeground(QColor(255, 0, 0));
-    QTextCharFormat blue = red;
-    blue.setForeground(QColor(0, 0, 255));
+    const QTextCharFormat red = toTextCharFormat({songTypeface, 16, 0, 0, pureRed});
+    const QTextCharFormat blue = toTextCharFormat({songTypeface, 16, 0, 0, pureBlue});
     const std::vector<std::pair<QString, QTextCharFormat>> pieces = {
         {QStringLiteral("05 06 11 13 20 31 "), red},
         {QStringLiteral("+08\n"), blue},
