@@ -62,9 +62,15 @@ def wait_button(desk, win, text):
 
 
 def copy_results(desk, win, answer_caption="恭喜！"):
+    """The text a click on the copy button puts on the clipboard. Wine hands the Windows clipboard
+    on to X a moment after the program has set it, so the text is read once it is no longer what
+    was there before the click."""
+    before = "before the copy"
+    desk.set_clipboard_text(before)
     desk.click_child(win, *COPY)
     desk.answer_box(answer_caption, "Return")
-    return desk.clipboard_text()
+    return wait_until(lambda: (text := desk.clipboard_text()) != before and text,
+                      "the copied text on the X clipboard")
 
 
 def set_line_edit(desk, win, centre, text):
