@@ -53,16 +53,16 @@ Kind kindOf(const ControlDeclaration& declared) {
     return {nullptr, 0, 0};
 }
 
-// The face the window's controls are drawn in, at the screen's resolution.
-HFONT makeControlFont() {
-    HDC screen = GetDC(nullptr);
-    LOGFONTW logFont{};
-    logFont.lfHeight = -MulDiv(controlPointSize, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, screen);
-    logFont.lfWeight = FW_NORMAL;
-    logFont.lfCharSet = GB2312_CHARSET;
-    controlFace.copy(logFont.lfFaceName, LF_FACESIZE - 1);
-    return CreateFontIndirectW(&logFont);
+// The system's default GUI font: the one Windows draws its own message boxes and dialogs in, at
+// the size the player chose for them. Null when the system does not say; the stock GUI font
+// stands in then.
+HFONT makeSystemGuiFont() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0) == FALSE) {
+        return nullptr;
+    }
+    return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
 } // namespace
@@ -116,7 +116,7 @@ bool MainWindow::create() {
         }
     }
     handCursor_ = LoadCursorW(nullptr, resourceName(32649)); // the pointing hand
-    font_ = makeControlFont();
+    font_ = makeSystemGuiFont();
 
     menuBar_ = CreateMenu();
     trayMenu_ = CreatePopupMenu();
@@ -164,7 +164,7 @@ bool MainWindow::createControls() {
                 return false;
             }
             controls_[index] = made;
-            SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+            SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font()), FALSE);
             if (declared.kind == ControlKind::lineEdit) {
                 SendMessageW(made, EM_SETLIMITTEXT, 0, 0); // no limit but the system's
             }
@@ -181,6 +181,10 @@ void MainWindow::load() {
     if (window_ != nullptr) {
         setShownOnScreen(true);
     }
+}
+
+HFONT MainWindow::font() const {
+    return font_ != nullptr ? font_ : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
 HWND MainWindow::control(ControlRole role) const {

@@ -55,6 +55,8 @@ public:
     HWND control(std::wstring_view name) const;
     ResultsBoxControl* resultsBox() const;
     PeriodTimer& drawTimer() { return timer_; }
+    // The font of the window and of every control but the results box.
+    HFONT font() const;
     HMENU menuBar() const { return menuBar_; }
     HMENU trayMenu() const { return trayMenu_; }
 
@@ -92,7 +94,7 @@ private:
     std::array<HWND, mainWindowControls.size()> controls_{};
     HMENU menuBar_ = nullptr;
     HMENU trayMenu_ = nullptr;
-    HFONT font_ = nullptr;
+    HFONT font_ = nullptr; // null: the stock GUI font, which is not ours to delete
     HCURSOR handCursor_ = nullptr;
     PeriodTimer timer_;
     HWND lastFocus_ = nullptr;

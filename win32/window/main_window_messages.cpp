@@ -52,6 +52,8 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         const LRESULT hit = DefWindowProcW(window, message, wParam, lParam);
         return hit == HTCLIENT ? HTCAPTION : hit;
     }
+    case WM_GETFONT:
+        return resultOf(font());
     case WM_COMMAND:
         onCommand(wParam, lParam);
         return 0;
