@@ -260,13 +260,23 @@ void MainWindow::popUpTrayMenu() {
     if (window_ == nullptr) {
         return;
     }
+    HWND owner =
+        trayMenuOwner_ != nullptr && IsWindow(trayMenuOwner_) != FALSE ? trayMenuOwner_ : window_;
     POINT cursor{};
     GetCursorPos(&cursor);
-    // Without the foreground the menu would not close when the player clicks elsewhere.
-    SetForegroundWindow(window_);
-    TrackPopupMenu(trayMenu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, cursor.x + 3,
-                   cursor.y + 3, 0, window_, nullptr);
-    PostMessageW(window_, WM_NULL, 0, 0);
+    // Without its owner in the foreground the menu would not close when the player clicks
+    // elsewhere. The tray's hidden window takes the foreground, so this window stays where it
+    // was: hidden, or behind what is in front of it.
+    SetForegroundWindow(owner);
+    const auto chosen = static_cast<UINT>(TrackPopupMenu(
+        trayMenu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
+        cursor.x + 3, cursor.y + 3, 0, owner, nullptr));
+    // The menu ends for good only once its owner has had a message after it.
+    PostMessageW(owner, WM_NULL, 0, 0);
+    // The item's event comes once this one is over, as a menu's command does.
+    if (chosen != 0 && window_ != nullptr) {
+        PostMessageW(window_, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
+    }
 }
 
 void MainWindow::destroyQueued() {

@@ -66,6 +66,9 @@ public:
     // A hidden top-level menu leaves the menu bar; with nothing left there the bar goes too.
     void setTrayMenuVisible(bool visible);
     bool isTrayMenuVisible() const;
+    // The window that owns the tray menu while it is up: the tray icon's own. Without one the
+    // main window owns it.
+    void setTrayMenuOwner(HWND owner) { trayMenuOwner_ = owner; }
     // The tray menu at the cursor, 3 pixels right and down; a chosen item raises its event.
     void popUpTrayMenu();
     // Queued destruction: after the current handler returns the window goes, without a close
@@ -94,6 +97,7 @@ private:
     std::array<HWND, mainWindowControls.size()> controls_{};
     HMENU menuBar_ = nullptr;
     HMENU trayMenu_ = nullptr;
+    HWND trayMenuOwner_ = nullptr;
     HFONT font_ = nullptr; // null: the stock GUI font, which is not ours to delete
     HCURSOR handCursor_ = nullptr;
     PeriodTimer timer_;

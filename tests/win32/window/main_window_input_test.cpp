@@ -212,6 +212,81 @@ TEST_F(MainWindowTest, TheTrayMenuPopsUpBesideTheCursor) {
     EXPECT_EQ(exits, 1);
 }
 
+// A right click on the tray icon pops the menu up with the tray's own hidden window in front,
+// which the menu needs to close when the player clicks elsewhere: the main window stays hidden,
+// or behind the window in front of it, until an item says otherwise.
+TEST_F(MainWindowTest, TheTrayMenuLeavesTheMainWindowWhereItWas) {
+    // The first window activated after the click, the main window's state while the menu is up,
+    // and how far down the menu an item is picked. Under Wine the window manager may still hand
+    // the focus on later for earlier requests; only the click's own activation is the program's.
+    static HWND firstActivated = nullptr;
+    static bool mainShownWhileUp = false;
+    static bool seen = false;
+    static HWND main = nullptr;
+    static int itemsDown = 0;
+    main = window().handle();
+    HWND tray = program.system().trayIcon().window();
+    ASSERT_NE(tray, nullptr);
+    // A window of the test's own, in front of the main window.
+    HWND front = CreateWindowExW(0, L"STATIC", L"in front", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0,
+                                 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(front, nullptr);
+    HHOOK activations = SetWindowsHookExW(
+        WH_CBT,
+        [](int code, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (code == HCBT_ACTIVATE && firstActivated == nullptr) {
+                firstActivated = reinterpret_cast<HWND>(wParam);
+            }
+            return CallNextHookEx(nullptr, code, wParam, lParam);
+        },
+        nullptr, GetCurrentThreadId());
+    ASSERT_NE(activations, nullptr);
+    struct Case {
+        const char* what;
+        bool hidden;
+        int itemsDown; // 1: 显示窗口, 2: 退出程序
+        bool shownAfter;
+        bool goneAfter;
+    };
+    const Case cases[] = {
+        {"hidden in the tray, then 显示窗口", true, 1, true, false},
+        {"shown behind another window, then 退出程序", false, 2, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layer().setShownOnScreen(!c.hidden);
+        SetForegroundWindow(front);
+        ASSERT_TRUE(pumpUntil([&] { return GetForegroundWindow() == front; }));
+        seen = false;
+        firstActivated = nullptr;
+        itemsDown = c.itemsDown;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+            HWND menu = FindWindowW(L"#32768", nullptr);
+            if (menu == nullptr || seen || IsWindowVisible(menu) == FALSE) {
+                return;
+            }
+            seen = true;
+            mainShownWhileUp = IsWindowVisible(main) != FALSE;
+            for (int i = 0; i < itemsDown; ++i) {
+                PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+            }
+            PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+        });
+        SendMessageW(tray, trayCallbackMessage, trayIconId, WM_RBUTTONUP);
+        KillTimer(nullptr, timer);
+        pumpMessages();
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(firstActivated, tray);
+        EXPECT_EQ(mainShownWhileUp, !c.hidden);
+        EXPECT_EQ(window().handle() == nullptr, c.goneAfter);
+        if (!c.goneAfter) {
+            EXPECT_EQ(IsWindowVisible(main) != FALSE, c.shownAfter);
+        }
+    }
+    UnhookWindowsHookEx(activations);
+    DestroyWindow(front);
+}
+
 TEST_F(MainWindowTest, TheButtonsClicksReachTheHandlers) {
     recordClicks();
     for (const wchar_t* name : {L"按钮1", L"按钮2", L"按钮3"}) {
