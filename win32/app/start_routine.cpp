@@ -9,6 +9,7 @@ Program::Program(HINSTANCE instance, ProgramLocation location, StartupSteps star
 
 bool Program::createMainWindow() {
     bindHandlers();
+    window_.setTrayMenuOwner(system_.trayIcon().window());
     return window_.create();
 }
 

@@ -13,8 +13,9 @@ namespace vintrale {
 inline constexpr UINT trayIconId = 100;
 inline constexpr UINT trayCallbackMessage = WM_APP + 100;
 
-// The notification-area record for the icon and its tip: the tip cut to 62 UTF-8 bytes, never
-// inside a character, as on every front end.
+// The notification-area record for the icon and its tip: the tip cut to 62 bytes as Windows
+// counts them, in the Chinese code page (936), where a Chinese character takes two bytes; never
+// inside a character or a surrogate pair.
 NOTIFYICONDATAW trayIconRecord(HWND window, HICON icon, std::string_view tipText);
 
 // The tray event type for a notification on the icon: 1 left button released, 2 left

@@ -53,16 +53,16 @@ Kind kindOf(const ControlDeclaration& declared) {
     return {nullptr, 0, 0};
 }
 
-// The face the window's controls are drawn in, at the screen's resolution.
-HFONT makeControlFont() {
-    HDC screen = GetDC(nullptr);
-    LOGFONTW logFont{};
-    logFont.lfHeight = -MulDiv(controlPointSize, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, screen);
-    logFont.lfWeight = FW_NORMAL;
-    logFont.lfCharSet = GB2312_CHARSET;
-    controlFace.copy(logFont.lfFaceName, LF_FACESIZE - 1);
-    return CreateFontIndirectW(&logFont);
+// The system's default GUI font: the one Windows draws its own message boxes and dialogs in, at
+// the size the player chose for them. Null when the system does not say; the stock GUI font
+// stands in then.
+HFONT makeSystemGuiFont() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0) == FALSE) {
+        return nullptr;
+    }
+    return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
 } // namespace
@@ -116,7 +116,7 @@ bool MainWindow::create() {
         }
     }
     handCursor_ = LoadCursorW(nullptr, resourceName(32649)); // the pointing hand
-    font_ = makeControlFont();
+    font_ = makeSystemGuiFont();
 
     menuBar_ = CreateMenu();
     trayMenu_ = CreatePopupMenu();
@@ -164,7 +164,7 @@ bool MainWindow::createControls() {
                 return false;
             }
             controls_[index] = made;
-            SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+            SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font()), FALSE);
             if (declared.kind == ControlKind::lineEdit) {
                 SendMessageW(made, EM_SETLIMITTEXT, 0, 0); // no limit but the system's
             }
@@ -181,6 +181,10 @@ void MainWindow::load() {
     if (window_ != nullptr) {
         setShownOnScreen(true);
     }
+}
+
+HFONT MainWindow::font() const {
+    return font_ != nullptr ? font_ : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
 HWND MainWindow::control(ControlRole role) const {
@@ -256,13 +260,23 @@ void MainWindow::popUpTrayMenu() {
     if (window_ == nullptr) {
         return;
     }
+    HWND owner =
+        trayMenuOwner_ != nullptr && IsWindow(trayMenuOwner_) != FALSE ? trayMenuOwner_ : window_;
     POINT cursor{};
     GetCursorPos(&cursor);
-    // Without the foreground the menu would not close when the player clicks elsewhere.
-    SetForegroundWindow(window_);
-    TrackPopupMenu(trayMenu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, cursor.x + 3,
-                   cursor.y + 3, 0, window_, nullptr);
-    PostMessageW(window_, WM_NULL, 0, 0);
+    // Without its owner in the foreground the menu would not close when the player clicks
+    // elsewhere. The tray's hidden window takes the foreground, so this window stays where it
+    // was: hidden, or behind what is in front of it.
+    SetForegroundWindow(owner);
+    const auto chosen = static_cast<UINT>(TrackPopupMenu(
+        trayMenu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
+        cursor.x + 3, cursor.y + 3, 0, owner, nullptr));
+    // The menu ends for good only once its owner has had a message after it.
+    PostMessageW(owner, WM_NULL, 0, 0);
+    // The item's event comes once this one is over, as a menu's command does.
+    if (chosen != 0 && window_ != nullptr) {
+        PostMessageW(window_, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
+    }
 }
 
 void MainWindow::destroyQueued() {

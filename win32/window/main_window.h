@@ -55,6 +55,8 @@ public:
     HWND control(std::wstring_view name) const;
     ResultsBoxControl* resultsBox() const;
     PeriodTimer& drawTimer() { return timer_; }
+    // The font of the window and of every control but the results box.
+    HFONT font() const;
     HMENU menuBar() const { return menuBar_; }
     HMENU trayMenu() const { return trayMenu_; }
 
@@ -64,6 +66,9 @@ public:
     // A hidden top-level menu leaves the menu bar; with nothing left there the bar goes too.
     void setTrayMenuVisible(bool visible);
     bool isTrayMenuVisible() const;
+    // The window that owns the tray menu while it is up: the tray icon's own. Without one the
+    // main window owns it.
+    void setTrayMenuOwner(HWND owner) { trayMenuOwner_ = owner; }
     // The tray menu at the cursor, 3 pixels right and down; a chosen item raises its event.
     void popUpTrayMenu();
     // Queued destruction: after the current handler returns the window goes, without a close
@@ -92,7 +97,8 @@ private:
     std::array<HWND, mainWindowControls.size()> controls_{};
     HMENU menuBar_ = nullptr;
     HMENU trayMenu_ = nullptr;
-    HFONT font_ = nullptr;
+    HWND trayMenuOwner_ = nullptr;
+    HFONT font_ = nullptr; // null: the stock GUI font, which is not ours to delete
     HCURSOR handCursor_ = nullptr;
     PeriodTimer timer_;
     HWND lastFocus_ = nullptr;

@@ -3,6 +3,7 @@
 #include "win32/window/main_window.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 namespace vintrale::win32 {
 
@@ -46,12 +47,18 @@ LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM wParam,
 LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     HWND window = window_;
     switch (message) {
-    case WM_NCHITTEST: {
-        // The background moves the window as the caption bar does. Group boxes and 标签1 let
-        // their presses through to here.
-        const LRESULT hit = DefWindowProcW(window, message, wParam, lParam);
-        return hit == HTCLIENT ? HTCAPTION : hit;
+    case WM_LBUTTONDOWN: {
+        // The background moves the window as the caption bar does: the press is handed on as a
+        // press on the caption. Group boxes and 标签1 let their presses through to here. The
+        // background stays client area: Windows offers the system menu on a right press
+        // wherever a window answers a caption hit.
+        POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ClientToScreen(window, &screen);
+        SendMessageW(window, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(screen.x, screen.y));
+        return 0;
     }
+    case WM_GETFONT:
+        return resultOf(font());
     case WM_COMMAND:
         onCommand(wParam, lParam);
         return 0;

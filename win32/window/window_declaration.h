@@ -56,9 +56,6 @@ inline constexpr Extent mainWindowOuterSize{384, 303};
 inline constexpr std::wstring_view trayMenuTitle = L"托盘菜单";
 inline constexpr std::wstring_view showWindowItemText = L"显示窗口";
 inline constexpr std::wstring_view exitItemText = L"退出程序";
-// The face and size of every control but the results box, and of the results box's own text.
-inline constexpr std::wstring_view controlFace = L"宋体";
-inline constexpr int controlPointSize = 9;
 
 // The controls in their declared order. A group box may come after the controls it holds; the
 // window creates each group box before them.

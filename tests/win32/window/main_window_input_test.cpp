@@ -3,6 +3,7 @@
 #include "tests/win32/window/main_window_fixture.h"
 #include "win32/results_box/results_box_control.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 namespace vintrale::win32 {
@@ -87,7 +88,63 @@ TEST_F(MainWindowTest, TheCountBoxIgnoresTypedCharactersOtherThanDigitsAndMinus)
     EXPECT_EQ(textOf(seconds), L"a7.");
 }
 
-TEST_F(MainWindowTest, PressesOnTheBackgroundGroupBoxesAndLabelMoveTheWindow) {
+// What the main window asks of the system while a test presses on it: the caption's move (noted,
+// not made) and menus of its own, such as the system menu (each ended as soon as it is up).
+struct PressWatch {
+    int moves = 0;
+    int menus = 0;
+
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR, DWORD_PTR data) {
+        auto* watch = reinterpret_cast<PressWatch*>(data);
+        switch (message) {
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_MOVE) {
+                ++watch->moves;
+                return 0;
+            }
+            break;
+        case WM_ENTERMENULOOP:
+            ++watch->menus;
+            break;
+        case WM_ENTERIDLE:
+            if (wParam == MSGF_MENU) {
+                EndMenu();
+            }
+            break;
+        default:
+            break;
+        }
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+};
+
+// A press and release of a mouse button at a point of the screen, delivered as the system
+// delivers it: to the window the point's hit lies in, as a client press there or as a press on
+// the frame part that window names.
+void pressAt(HWND target, POINT screen, bool left) {
+    const LRESULT area = SendMessageW(target, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
+    POINT client = screen;
+    ScreenToClient(target, &client);
+    const LPARAM inClient = MAKELPARAM(client.x, client.y);
+    if (area == HTCLIENT) {
+        SendMessageW(target, left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, left ? MK_LBUTTON : MK_RBUTTON,
+                     inClient);
+        SendMessageW(target, left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, inClient);
+        return;
+    }
+    // A press on the frame follows the button itself until its release comes, to the window
+    // that holds the mouse.
+    PostMessageW(target, left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, inClient);
+    SendMessageW(target, left ? WM_NCLBUTTONDOWN : WM_NCRBUTTONDOWN, static_cast<WPARAM>(area),
+                 MAKELPARAM(screen.x, screen.y));
+}
+
+TEST_F(MainWindowTest, PressesOnTheBackgroundGroupBoxesAndLabelMoveTheWindowAndOpenNoMenu) {
+    recordClicks();
+    HWND main = window().handle();
+    PressWatch watch;
+    SetWindowSubclass(main, PressWatch::procedure, 1, reinterpret_cast<DWORD_PTR>(&watch));
     struct Case {
         const char* what;
         POINT inClient;
@@ -108,12 +165,37 @@ TEST_F(MainWindowTest, PressesOnTheBackgroundGroupBoxesAndLabelMoveTheWindow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         POINT screen = c.inClient;
-        ClientToScreen(window().handle(), &screen);
+        ClientToScreen(main, &screen);
         HWND hit = WindowFromPoint(screen);
-        EXPECT_EQ(hit, c.control != nullptr ? control(c.control) : window().handle());
+        EXPECT_EQ(hit, c.control != nullptr ? control(c.control) : main);
+        // Windows offers the system menu on a right press wherever a window answers a caption
+        // hit, so no place inside the window answers one.
         const LRESULT area = SendMessageW(hit, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
-        EXPECT_EQ(area == HTCAPTION, c.moves);
+        EXPECT_NE(area, HTCAPTION);
+        watch = {};
+        pressAt(hit, screen, true);
+        pumpMessages();
+        EXPECT_EQ(watch.moves, c.moves ? 1 : 0);
+        if (c.moves) {
+            // The controls that take their presses have context menus of their own.
+            pressAt(hit, screen, false);
+            pumpMessages();
+            EXPECT_EQ(watch.menus, 0);
+        }
     }
+    // The caption bar keeps its system menu.
+    RECT outer;
+    GetWindowRect(main, &outer);
+    const POINT caption{(outer.left + outer.right) / 2, outer.top +
+                                                            GetSystemMetrics(SM_CYFIXEDFRAME) +
+                                                            GetSystemMetrics(SM_CYCAPTION) / 2};
+    watch = {};
+    EXPECT_EQ(SendMessageW(main, WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)), HTCAPTION);
+    SendMessageW(main, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(main),
+                 MAKELPARAM(caption.x, caption.y));
+    pumpMessages();
+    EXPECT_EQ(watch.menus, 1);
+    RemoveWindowSubclass(main, PressWatch::procedure, 1);
 }
 
 TEST_F(MainWindowTest, AQueuedDestructionComesAfterTheHandlerWithoutACloseQuery) {
@@ -210,6 +292,81 @@ TEST_F(MainWindowTest, TheTrayMenuPopsUpBesideTheCursor) {
     EXPECT_EQ(shownAt.left, 203);
     EXPECT_EQ(shownAt.top, 153);
     EXPECT_EQ(exits, 1);
+}
+
+// A right click on the tray icon pops the menu up with the tray's own hidden window in front,
+// which the menu needs to close when the player clicks elsewhere: the main window stays hidden,
+// or behind the window in front of it, until an item says otherwise.
+TEST_F(MainWindowTest, TheTrayMenuLeavesTheMainWindowWhereItWas) {
+    // The first window activated after the click, the main window's state while the menu is up,
+    // and how far down the menu an item is picked. Under Wine the window manager may still hand
+    // the focus on later for earlier requests; only the click's own activation is the program's.
+    static HWND firstActivated = nullptr;
+    static bool mainShownWhileUp = false;
+    static bool seen = false;
+    static HWND main = nullptr;
+    static int itemsDown = 0;
+    main = window().handle();
+    HWND tray = program.system().trayIcon().window();
+    ASSERT_NE(tray, nullptr);
+    // A window of the test's own, in front of the main window.
+    HWND front = CreateWindowExW(0, L"STATIC", L"in front", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0,
+                                 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(front, nullptr);
+    HHOOK activations = SetWindowsHookExW(
+        WH_CBT,
+        [](int code, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (code == HCBT_ACTIVATE && firstActivated == nullptr) {
+                firstActivated = reinterpret_cast<HWND>(wParam);
+            }
+            return CallNextHookEx(nullptr, code, wParam, lParam);
+        },
+        nullptr, GetCurrentThreadId());
+    ASSERT_NE(activations, nullptr);
+    struct Case {
+        const char* what;
+        bool hidden;
+        int itemsDown; // 1: 显示窗口, 2: 退出程序
+        bool shownAfter;
+        bool goneAfter;
+    };
+    const Case cases[] = {
+        {"hidden in the tray, then 显示窗口", true, 1, true, false},
+        {"shown behind another window, then 退出程序", false, 2, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layer().setShownOnScreen(!c.hidden);
+        SetForegroundWindow(front);
+        ASSERT_TRUE(pumpUntil([&] { return GetForegroundWindow() == front; }));
+        seen = false;
+        firstActivated = nullptr;
+        itemsDown = c.itemsDown;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+            HWND menu = FindWindowW(L"#32768", nullptr);
+            if (menu == nullptr || seen || IsWindowVisible(menu) == FALSE) {
+                return;
+            }
+            seen = true;
+            mainShownWhileUp = IsWindowVisible(main) != FALSE;
+            for (int i = 0; i < itemsDown; ++i) {
+                PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+            }
+            PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+        });
+        SendMessageW(tray, trayCallbackMessage, trayIconId, WM_RBUTTONUP);
+        KillTimer(nullptr, timer);
+        pumpMessages();
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(firstActivated, tray);
+        EXPECT_EQ(mainShownWhileUp, !c.hidden);
+        EXPECT_EQ(window().handle() == nullptr, c.goneAfter);
+        if (!c.goneAfter) {
+            EXPECT_EQ(IsWindowVisible(main) != FALSE, c.shownAfter);
+        }
+    }
+    UnhookWindowsHookEx(activations);
+    DestroyWindow(front);
 }
 
 TEST_F(MainWindowTest, TheButtonsClicksReachTheHandlers) {

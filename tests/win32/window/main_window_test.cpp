@@ -93,6 +93,37 @@ TEST_F(MainWindowTest, ControlsHaveTheirDeclaredSettings) {
     EXPECT_EQ(GetWindowLongPtrW(control(L"标签1"), GWL_STYLE) & SS_NOTIFY, 0);
 }
 
+// The window and its controls speak in the font the system's own dialogs use; the results box
+// keeps to its formats.
+TEST_F(MainWindowTest, TheWindowAndItsControlsButTheResultsBoxUseTheSystemsGuiFont) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    ASSERT_NE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0), FALSE);
+    const LOGFONTW& system = metrics.lfMessageFont;
+    std::vector<std::pair<std::wstring, HWND>> users{{L"the window", window().handle()}};
+    for (const ControlDeclaration& declared : mainWindowControls) {
+        if (declared.kind != ControlKind::timer && declared.kind != ControlKind::richTextBox) {
+            users.emplace_back(declared.name, control(declared.name));
+        }
+    }
+    for (const auto& [name, user] : users) {
+        SCOPED_TRACE(::testing::PrintToString(name));
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(user, WM_GETFONT, 0, 0));
+        LOGFONTW used{};
+        if (GetObjectW(font, sizeof(used), &used) != static_cast<int>(sizeof(used))) {
+            ADD_FAILURE() << "no font";
+            continue;
+        }
+        EXPECT_STREQ(used.lfFaceName, system.lfFaceName);
+        EXPECT_EQ(used.lfHeight, system.lfHeight);
+        EXPECT_EQ(used.lfWeight, system.lfWeight);
+    }
+    HWND results = control(L"超级编辑框1");
+    EXPECT_EQ(SendMessageW(results, WM_GETFONT, 0, 0), 0);
+    const TextModel& model = window().resultsBox()->model();
+    EXPECT_EQ(model.format(TextModel::defaultFormat), boxDefaultFormat());
+}
+
 TEST_F(MainWindowTest, TheWindowIsCentredAtItsOuterSizeWithOnlyTheSystemMenuAndNoMenuBar) {
     HWND main = window().handle();
     RECT outer;
