@@ -80,17 +80,27 @@ public:
     virtual std::uint32_t ownProcessId() = 0;
     virtual std::uint32_t ownUserId() = 0;
 
-    // The skin engine's file: where it goes in a folder, whether it may be written there, the
-    // file steps, and what the executable carries.
+    // The skin engine's file: where it goes in a folder, whether the program may put it there
+    // (a folder of the player's own that no one else can write), the file steps, and what the
+    // executable carries.
     virtual std::string skinEngineFileName() = 0;
     virtual std::string skinEnginePath(const std::string& programDirectory) = 0;
     virtual bool mayWriteSkinEngine(const std::string& programDirectory) = 0;
     virtual bool entryExists(const std::string& path) = 0;
     virtual bool writeNewFile(const std::string& path, std::span<const std::byte> bytes) = 0;
+    // Whether the file there is one bindSkinEngine would take: a file the engine may be loaded
+    // from that holds exactly these bytes.
+    virtual bool engineFileHolds(const std::string& path, std::span<const std::byte> engine) = 0;
+    // Puts the bytes in place of the file there in one step: written whole under another name
+    // in the same folder, then renamed over it. On failure the old file stays as it was.
+    virtual bool replaceFile(const std::string& path, std::span<const std::byte> bytes) = 0;
     virtual std::span<const std::byte> carriedSkinEngine() = 0;
     virtual std::span<const std::byte> carriedSkinData() = 0;
-    // Loads the engine and binds its entry point; false when no engine with it can be loaded.
-    virtual bool bindSkinEngine(const std::optional<std::string>& programDirectory) = 0;
+    // Loads the engine and binds its entry point, from a file that holds exactly `engine` and
+    // from no other: the file is compared under a hold that keeps writers out until it is
+    // loaded. False when no such engine with the entry point can be loaded.
+    virtual bool bindSkinEngine(const std::optional<std::string>& programDirectory,
+                                std::span<const std::byte> engine) = 0;
     virtual int attachSkin(std::span<const std::byte> skinData,
                            const SkinAttachArguments& arguments) = 0;
 };

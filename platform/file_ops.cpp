@@ -1,5 +1,6 @@
 #include "platform/file_ops.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -99,6 +100,50 @@ bool writeNewFileThroughTemporaryName(const std::string& path, const FileFiller&
         return false;
     }
     return true;
+}
+
+bool replaceFileAtomically(const std::string& path, std::span<const std::byte> bytes, mode_t mode) {
+    if (path.empty() || path.back() == '/') {
+        return false;
+    }
+    const std::size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string temporary = folderOf(path) + "/." + name + ".partial-XXXXXX";
+    FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (file.get() < 0) {
+        return false;
+    }
+    const bool written = fillAndSync(
+        file.get(), [bytes](int fd) { return writeAll(fd, bytes); }, mode);
+    // rename replaces a file or a link in one step, and refuses to put a file over a folder.
+    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool fileHolds(int fd, std::span<const std::byte> bytes) {
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uint64_t>(status.st_size) != bytes.size()) {
+        return false;
+    }
+    std::byte piece[65536];
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t wanted = std::min(sizeof piece, bytes.size() - at);
+        const ssize_t got = ::pread(fd, piece, wanted, static_cast<off_t>(at));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0 || std::memcmp(piece, bytes.data() + at, static_cast<std::size_t>(got)) != 0) {
+            return false;
+        }
+        at += static_cast<std::size_t>(got);
+    }
+    // Nothing after the bytes compared: the file may have grown since it was measured.
+    return ::pread(fd, piece, 1, static_cast<off_t>(at)) == 0;
 }
 
 bool entryExists(const std::string& path) {

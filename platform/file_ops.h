@@ -30,6 +30,16 @@ bool writeNewFileAtomically(const std::string& path, const FileFiller& fill, mod
 bool writeNewFileThroughTemporaryName(const std::string& path, const FileFiller& fill,
                                       mode_t mode = 0644);
 
+// Puts the content in place of whatever file `path` names, in one step: the content goes into a
+// temporary file of a dot-name in the same folder, and only once it is complete and on disk is
+// it renamed over `path`. Whoever opens `path` meanwhile gets the old file whole or the new one
+// whole, and a failure leaves the old file as it was (a folder of that name is never replaced).
+bool replaceFileAtomically(const std::string& path, std::span<const std::byte> bytes,
+                           mode_t mode = 0644);
+
+// True when the open file holds exactly these bytes; the descriptor's offset is left alone.
+bool fileHolds(int fd, std::span<const std::byte> bytes);
+
 // True when the file is an ELF shared object for this process's word size whose loadable parts
 // all lie inside the file. The dynamic loader maps a cut-short library without complaint and
 // the process then dies of SIGBUS on touching the missing part; this test lets the caller treat

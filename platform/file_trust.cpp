@@ -126,6 +126,16 @@ OwnedFd openTrustedFile(const std::string& folder, const std::string& name, uid_
     return file;
 }
 
+bool mayReplaceEntry(const std::string& folder, const std::string& name, uid_t user) {
+    const OwnedFd holder(
+        ::open(folder.empty() ? "/" : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat folderStatus {};
+    struct stat entry {};
+    return holder.valid() && ::fstat(holder.get(), &folderStatus) == 0 &&
+           ::fstatat(holder.get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+           folderKeepsEntry(folderStatus, entry.st_uid, user);
+}
+
 bool isTrustedFolderForOwnFile(const std::string& folder, uid_t user) {
     struct stat status {};
     return ::stat(folder.empty() ? "/" : folder.c_str(), &status) == 0 &&

@@ -45,6 +45,11 @@ bool isTrustedFolderForOwnFile(const struct stat& folder, uid_t user);
 // /proc/self/fd, never by its path again.
 OwnedFd openTrustedFile(const std::string& folder, const std::string& name, uid_t user);
 
+// Whether `user` may put a file of their own in place of the entry `folder`/`name`: only where no
+// one else can add or swap entries (the folder rule above), and in a shared folder with the
+// sticky bit only in place of `user`'s own entry, never another's.
+bool mayReplaceEntry(const std::string& folder, const std::string& name, uid_t user);
+
 // True when `folder` exists and passes isTrustedFolderForOwnFile for `user`.
 bool isTrustedFolderForOwnFile(const std::string& folder, uid_t user);
 

@@ -3,6 +3,7 @@
 #include "resources/carried_files.h"
 
 #include <QString>
+#include <utility>
 
 // The carried skin sits in a static library of its own; naming its registration here is what
 // links it in.
@@ -14,6 +15,11 @@ namespace vintrale {
 
 namespace {
 
+QByteArray& carriedEngineForTests() {
+    static QByteArray engine;
+    return engine;
+}
+
 QByteArray carried(const char* resourcePath) {
     [[maybe_unused]] static const bool registered = (registerSkinResources(), true);
     return carriedFile(QString::fromLatin1(resourcePath));
@@ -22,7 +28,14 @@ QByteArray carried(const char* resourcePath) {
 } // namespace
 
 QByteArray skinLibraryBytes() {
+    if (!carriedEngineForTests().isNull()) {
+        return carriedEngineForTests();
+    }
     return carried(":/skin/skinLibraryBytes");
+}
+
+void setCarriedEngineForTests(QByteArray engine) {
+    carriedEngineForTests() = std::move(engine);
 }
 
 QByteArray skinData() {

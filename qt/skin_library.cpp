@@ -16,11 +16,18 @@ OwnedFd openTrustedEngine(const std::string& folder) {
     return openTrustedFile(folder, std::string(skinLibraryFileName), ::geteuid());
 }
 
-// Loads what was checked, not what the path names by now: the descriptor's own file.
-void* loadTrustedEngine(const std::string& folder) {
+// Loads what was checked, not what the path names by now: the descriptor's own file, compared
+// byte for byte with the carried engine. Only this user and root can write a file that passes
+// the trust test, so no one else can change it between the comparison and the load.
+void* loadTrustedEngine(const std::string& folder, std::span<const std::byte> engine) {
     const OwnedFd file = openTrustedEngine(folder);
     if (!file.valid()) {
         qCInfo(vintraleSkin) << "no engine to trust in" << QString::fromStdString(folder);
+        return nullptr;
+    }
+    if (engine.empty() || !fileHolds(file.get(), engine)) {
+        qCWarning(vintraleSkin) << "a file that is not the carried engine passed over in"
+                                << QString::fromStdString(folder);
         return nullptr;
     }
     // A damaged file there counts as one that cannot be loaded, rather than crash the loader.
@@ -64,15 +71,21 @@ SkinLibrary::~SkinLibrary() {
     unload();
 }
 
-bool SkinLibrary::bind(const std::optional<std::string>& programDirectory) {
+bool holdsCarriedEngine(const std::string& folder, std::span<const std::byte> engine) {
+    const OwnedFd file = openTrustedEngine(folder);
+    return file.valid() && !engine.empty() && fileHolds(file.get(), engine);
+}
+
+bool SkinLibrary::bind(const std::optional<std::string>& programDirectory,
+                       std::span<const std::byte> engine) {
     if (isBound()) {
         return true;
     }
     void* handle = nullptr;
     if (programDirectory) {
-        handle = loadTrustedEngine(*programDirectory);
+        handle = loadTrustedEngine(*programDirectory, engine);
         if (handle == nullptr) {
-            handle = loadTrustedEngine(installedLibraryFolder(*programDirectory));
+            handle = loadTrustedEngine(installedLibraryFolder(*programDirectory), engine);
         }
     }
     if (handle == nullptr) {

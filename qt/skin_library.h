@@ -25,6 +25,10 @@ std::string installedLibraryFolder(std::string_view programDirectory);
 // it), and only into a folder where no one else could take its place.
 bool mayWriteEngine(const std::string& programDirectory);
 
+// Whether the engine's file in `folder` passes the trust test (openTrustedFile) and holds
+// exactly the carried engine's bytes: a file bind() would load.
+bool holdsCarriedEngine(const std::string& folder, std::span<const std::byte> engine);
+
 // The skin engine, loaded when bound. SkinH_AttachRes is bound by name; the library then stays
 // loaded until unload(), which comes after the exit clean-up.
 class SkinLibrary {
@@ -41,11 +45,13 @@ public:
     // failing both by its bare name through the system's library search; then looks up
     // SkinH_AttachRes in what was loaded. A library loaded without that function is unloaded
     // again. False when no function was bound. A file in either folder is loaded only when no
-    // one but this user and the system can have changed it (openTrustedFile); another's file is
-    // passed over, and never run. The executable has no run path, so the search reaches neither
-    // folder, only those the user (LD_LIBRARY_PATH) or the system chose. Without a program folder
-    // (it is unknown) only the search is tried.
-    bool bind(const std::optional<std::string>& programDirectory);
+    // one but this user and the system can have changed it (openTrustedFile) and it holds
+    // exactly the bytes of `engine`, the carried engine; any other file is passed over, and
+    // never run. The executable has no run path, so the search reaches neither folder, only
+    // those the user (LD_LIBRARY_PATH) or the system chose. Without a program folder (it is
+    // unknown) only the search is tried.
+    bool bind(const std::optional<std::string>& programDirectory,
+              std::span<const std::byte> engine);
     bool isBound() const { return attachRes_ != nullptr; }
 
     // Calls the bound function and returns its result; -1 when nothing is bound.

@@ -5,6 +5,7 @@
 #include "platform/clipboard.h"
 #include "platform/fatal_error.h"
 #include "platform/file_ops.h"
+#include "platform/file_trust.h"
 #include "platform/log.h"
 #include "platform/message_box.h"
 #include "platform/process_list.h"
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 namespace vintrale {
 
@@ -108,6 +110,40 @@ bool QtSystemLayer::writeNewFile(const std::string& path, std::span<const std::b
     return written;
 }
 
+namespace {
+
+std::pair<std::string, std::string> folderAndName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return {".", path};
+    }
+    return {slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+} // namespace
+
+bool QtSystemLayer::engineFileHolds(const std::string& path, std::span<const std::byte> engine) {
+    const auto [folder, name] = folderAndName(path);
+    return name == skinLibraryFileName && holdsCarriedEngine(folder, engine);
+}
+
+bool QtSystemLayer::replaceFile(const std::string& path, std::span<const std::byte> bytes) {
+    const auto [folder, name] = folderAndName(path);
+    // Another user's file in a shared folder stays theirs, even for the superuser.
+    if (!mayReplaceEntry(folder, name, ::geteuid())) {
+        qCWarning(vintraleFiles) << "not replaced, not ours to replace:" << toQString(path);
+        return false;
+    }
+    errno = 0;
+    const bool replaced = replaceFileAtomically(path, bytes);
+    if (!replaced) {
+        const int reason = errno;
+        qCWarning(vintraleFiles) << "not replaced:" << toQString(path) << "-"
+                                 << std::strerror(reason);
+    }
+    return replaced;
+}
+
 std::span<const std::byte> QtSystemLayer::carriedSkinEngine() {
     if (carriedEngine_.isNull()) {
         carriedEngine_ = skinLibraryBytes();
@@ -122,8 +158,9 @@ std::span<const std::byte> QtSystemLayer::carriedSkinData() {
     return bytesOf(carriedData_);
 }
 
-bool QtSystemLayer::bindSkinEngine(const std::optional<std::string>& programDirectory) {
-    return skinLibrary_.bind(programDirectory);
+bool QtSystemLayer::bindSkinEngine(const std::optional<std::string>& programDirectory,
+                                   std::span<const std::byte> engine) {
+    return skinLibrary_.bind(programDirectory, engine);
 }
 
 int QtSystemLayer::attachSkin(std::span<const std::byte> skinData,

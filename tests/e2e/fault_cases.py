@@ -2,7 +2,9 @@
 taken away, no browser hand-off, unusable engine files, racing starts, signals, a display that
 dies, and hostile text pasted into the edit boxes."""
 
+import itertools
 import os
+import shutil
 import signal
 
 from draw_cases import (COPY, COUNT, SECONDS, START_STOP, TIMED_MODE, RESULTS_BOX, check_tickets,
@@ -189,16 +191,34 @@ def engine_entries_that_are_no_engine(executable):
 
     cases = {"dangling link": dangling, "empty file": empty,
              "library without the function": copy_of(no_function)}
+    with open(os.path.join(os.path.dirname(executable), ENGINE), "rb") as built:
+        carried = built.read()
     with Desktop(executable) as desk:
-        for label, make in cases.items():
-            folder = os.path.join(desk.folder, label.replace(" ", "-"))
+        # In a folder the program may write the carried engine takes the entry's place; in one
+        # it may not, the entry stays exactly as it was and the start ends with the error box.
+        for (label, make), writable in itertools.product(cases.items(), (True, False)):
+            name = label.replace(" ", "-") + ("" if writable else "-read-only")
+            folder = os.path.join(desk.folder, name)
             os.makedirs(folder)
             entry = os.path.join(folder, ENGINE)
             make(entry)
             if searchable_engines():
                 raise HarnessError("an engine the search finds spoils this case")
             before = os.lstat(entry)
-            program = desk.start_program(folder=os.path.basename(folder))
+            if not writable:
+                # The copy first, then the folder closed to writing for all.
+                program_name = f"vintrale-{name}"
+                shutil.copy2(executable, os.path.join(folder, program_name))
+                os.chmod(folder, 0o555)
+            program = desk.start_program(name=None if writable else program_name, folder=name,
+                                         wrap=None if writable else without_write_permission)
+            if writable:
+                main_window_of(desk, program)
+                assert not os.path.islink(entry), f"{label}: still a link"
+                with open(entry, "rb") as now:
+                    assert now.read() == carried, f"{label}: not replaced by the carried engine"
+                end_normally(desk, program)
+                continue
             box = desk.wait_window(ERROR)
             assert windows_of(desk, program) == [ERROR], f"{label}: {windows_of(desk, program)}"
             desk.key(box, "Return")

@@ -1,5 +1,6 @@
 """One instance at a time, and the skin engine's file beside the executable, on the real program."""
 
+import itertools
 import os
 import shutil
 
@@ -118,7 +119,7 @@ def searchable_engines():
     return [os.path.join(f, ENGINE) for f in folders if os.path.exists(os.path.join(f, ENGINE))]
 
 
-def damaged_engine_ends_with_the_error_and_status_255(executable):
+def damaged_engine_replaced_or_the_error_and_status_255(executable):
     with open(os.path.join(os.path.dirname(executable), ENGINE), "rb") as built:
         engine = built.read()
     def write(content):
@@ -128,9 +129,14 @@ def damaged_engine_ends_with_the_error_and_status_255(executable):
         return make
 
     cases = {"cut": write(engine[:4096]), "text": write(b"not a library\n"), "folder": os.mkdir}
+    # In the user's own folder a file takes the carried engine's place and the program starts;
+    # a folder of that name, or anything in a folder of another's (which only the superuser can
+    # make), stays exactly as it was, and the error box stands alone.
+    owners = ("mine", "theirs") if os.geteuid() == 0 else ("mine",)
     with Desktop(executable) as desk:
-        for label, make in cases.items():
-            folder = os.path.join(desk.folder, label)
+        for (label, make), owner in itertools.product(cases.items(), owners):
+            name = f"{label}-{owner}"
+            folder = os.path.join(desk.folder, name)
             os.makedirs(folder)
             entry = os.path.join(folder, ENGINE)
             make(entry)
@@ -138,14 +144,22 @@ def damaged_engine_ends_with_the_error_and_status_255(executable):
             if found:
                 raise HarnessError(f"an engine the search finds spoils this case: {found}")
             kind = os.path.isdir(entry), os.path.getsize(entry)
+            if owner == "theirs":
+                os.chown(folder, 4321, 4321)
 
-            program = desk.start_program(folder=label)
+            program = desk.start_program(folder=name)
+            if owner == "mine" and label != "folder":
+                main_window_of(desk, program)
+                with open(entry, "rb") as now:
+                    assert now.read() == engine, f"{name}: not the carried engine"
+                end_normally(desk, program)
+                continue
             box = desk.wait_window(ERROR)
-            assert windows_of(desk, program) == [ERROR], f"{label}: {windows_of(desk, program)}"
+            assert windows_of(desk, program) == [ERROR], f"{name}: {windows_of(desk, program)}"
             desk.key(box, "Return")
             status = program.wait_exit()
-            assert status == 255, f"{label}: ended with {status}"
-            assert (os.path.isdir(entry), os.path.getsize(entry)) == kind, f"{label}: replaced"
+            assert status == 255, f"{name}: ended with {status}"
+            assert (os.path.isdir(entry), os.path.getsize(entry)) == kind, f"{name}: replaced"
 
 
 def installed_program_finds_the_engine_in_its_library_folder(executable):

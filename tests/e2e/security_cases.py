@@ -27,21 +27,26 @@ def another_users_instance_leaves_my_start_alone(executable):
         end_normally(desk, theirs)
 
 
-# label: the program folder's mode, who owns the library of the engine's name put there (None:
-# nothing is put there), and whether the program may run it.
+# label: the program folder's mode and owner, who owns the library of the engine's name put there
+# (None: nothing is put there), and what the start does: "error" (the error box, status 255, the
+# folder as it was) or "replaced" (the carried engine in the planted file's place, the window up).
+# The planted library is never run either way: only the engine the program carries ever is.
 PLANTED = {
-    "open-to-all": (0o777, "other", False),
-    "shared-with-sticky-bit": (0o1777, "other", False),
-    "open-to-all-without-engine": (0o777, None, False),
-    "own-folder": (0o755, "me", True),
+    "open-to-all": (0o777, "me", "other", "error"),
+    "shared-with-sticky-bit": (0o1777, "me", "other", "error"),
+    "open-to-all-without-engine": (0o777, "me", None, "error"),
+    "own-file-in-anothers-folder": (0o755, "other", "me", "error"),
+    "own-folder": (0o755, "me", "me", "replaced"),
 }
 
 
 def planted_engine_is_never_run(executable):
     planted = os.environ["VINTRALE_E2E_PLANTED_ENGINE"]
+    with open(os.path.join(os.path.dirname(executable), ENGINE), "rb") as built:
+        carried = built.read()
     with throwaway_account() as other, Desktop(executable) as desk:
         os.chmod(desk.folder, 0o711)  # others reach the shared folders inside, as on a real disk
-        for label, (mode, owner, runs) in PLANTED.items():
+        for label, (mode, folder_owner, owner, outcome) in PLANTED.items():
             folder = os.path.join(desk.folder, label)
             os.makedirs(folder)
             entry = os.path.join(folder, ENGINE)
@@ -51,24 +56,29 @@ def planted_engine_is_never_run(executable):
                 if owner == "other":
                     os.chown(entry, other.uid, other.gid)
             os.chmod(folder, mode)
+            if folder_owner == "other":
+                os.chown(folder, other.uid, other.gid)
             marker = os.path.join(desk.folder, label + ".marker")
             program = desk.start_program(folder=label,
                                          extra_env={"VINTRALE_PLANTED_MARKER": marker})
-            if runs:
+            if outcome == "replaced":
                 main_window_of(desk, program)
-                assert os.path.exists(marker), f"{label}: the user's own engine was not loaded"
+                with open(entry, "rb") as now:
+                    assert now.read() == carried, f"{label}: the engine is not the carried one"
+                assert sorted(os.listdir(folder)) == sorted([program.name, ENGINE]), \
+                    f"{label}: the folder now holds {os.listdir(folder)}"
                 end_normally(desk, program)
-                continue
-
-            box = desk.wait_window(ERROR)
-            assert windows_of(desk, program) == [ERROR], f"{label}: {windows_of(desk, program)}"
-            desk.key(box, "Return")
-            status = program.wait_exit()
-            assert status == 255, f"{label}: ended with {status}"
+            else:
+                box = desk.wait_window(ERROR)
+                assert windows_of(desk, program) == [ERROR], \
+                    f"{label}: {windows_of(desk, program)}"
+                desk.key(box, "Return")
+                status = program.wait_exit()
+                assert status == 255, f"{label}: ended with {status}"
+                expected = [program.name] + ([ENGINE] if owner else [])
+                assert sorted(os.listdir(folder)) == sorted(expected), \
+                    f"{label}: the folder now holds {os.listdir(folder)}"
             assert not os.path.exists(marker), f"{label}: the planted library's code ran"
-            expected = [program.name] + ([ENGINE] if owner else [])
-            assert sorted(os.listdir(folder)) == sorted(expected), \
-                f"{label}: the folder now holds {os.listdir(folder)}"
 
 
 def installed_program_writes_nothing_beside_itself(executable):

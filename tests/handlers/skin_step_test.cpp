@@ -35,7 +35,7 @@ TEST(SkinStep, WritesNothingWhereItMayNotOrNeedNot) {
         bool carried;
     };
     const Case cases[] = {
-        {"an entry of the name is there", folder, true, true, true},
+        {"the carried engine is there", folder, true, true, true},
         {"a folder it may not write", folder, false, false, true},
         {"an unknown program folder", std::nullopt, true, false, true},
         {"nothing carried", folder, true, false, false},
@@ -47,7 +47,7 @@ TEST(SkinStep, WritesNothingWhereItMayNotOrNeedNot) {
             system.writableFolders = {folder};
         }
         if (c.entryThere) {
-            system.files[enginePath] = {std::byte{1}};
+            system.files[enginePath] = system.carriedEngine;
         }
         if (!c.carried) {
             system.carriedEngine.clear();
@@ -57,6 +57,62 @@ TEST(SkinStep, WritesNothingWhereItMayNotOrNeedNot) {
         EXPECT_EQ(system.files, before);
         EXPECT_EQ(system.steps, (std::vector<std::string>{
                                     "bind " + c.directory.value_or("(unknown folder)"), "attach"}));
+    }
+}
+
+// Only the carried engine is ever bound from the program's folder: what else is there under its
+// name is replaced where the program may write, and otherwise stops the start (with no engine in
+// the library folders either), unrun.
+TEST(SkinStep, AFileThatIsNotTheCarriedEngineIsReplacedOrStopsTheStart) {
+    enum class Entry { none, carried, differing, unreplaceable };
+    struct Case {
+        const char* what;
+        Entry entry;
+        bool writable;
+        std::vector<std::string> steps;
+        bool starts;
+    };
+    const std::string bind = "bind " + folder;
+    const std::string replace = "replace " + enginePath;
+    const Case cases[] = {
+        {"nothing there, own folder", Entry::none, true, {"write " + enginePath, bind}, true},
+        {"nothing there, a folder it may not write", Entry::none, false, {bind}, false},
+        {"the carried engine, own folder", Entry::carried, true, {bind}, true},
+        {"the carried engine, a folder it may not write", Entry::carried, false, {bind}, true},
+        {"another file, own folder", Entry::differing, true, {replace, bind}, true},
+        {"another file, a folder it may not write", Entry::differing, false, {bind}, false},
+        {"another file that cannot be replaced",
+         Entry::unreplaceable,
+         true,
+         {replace, bind},
+         false},
+    };
+    const std::vector<std::byte> other{std::byte{'M'}, std::byte{'Z'}, std::byte{0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeSystem system;
+        system.engineElsewhere = false;
+        if (c.writable) {
+            system.writableFolders = {folder};
+        }
+        if (c.entry == Entry::carried) {
+            system.files[enginePath] = system.carriedEngine;
+        } else if (c.entry != Entry::none) {
+            system.files[enginePath] = other;
+        }
+        if (c.entry == Entry::unreplaceable) {
+            system.unreplaceable = {enginePath};
+        }
+        EXPECT_EQ(applySkin(folder, system), c.starts);
+        std::vector<std::string> expected = c.steps;
+        expected.push_back(c.starts ? "attach" : "fatal error");
+        EXPECT_EQ(system.steps, expected);
+        if (c.entry == Entry::differing && c.writable) {
+            EXPECT_EQ(system.files.at(enginePath), system.carriedEngine);
+        }
+        if (!c.starts && c.entry != Entry::none) {
+            EXPECT_EQ(system.files.at(enginePath), other) << "a file it could not replace changed";
+        }
     }
 }
 

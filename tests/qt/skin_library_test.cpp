@@ -14,6 +14,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,10 @@ namespace vintrale {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::span<const std::byte> bytesOf(const QByteArray& bytes) {
+    return std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
 
 QByteArray contentOf(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -77,10 +82,9 @@ TEST_F(ApplySkin, AFirstStartWritesTheHiddenEngineThenAttachesTheSkin) {
     EXPECT_EQ(qApp->styleSheet(), carriedSheet());
 }
 
-TEST_F(ApplySkin, ALaterStartUsesThePresentEngineAndLeavesItUntouched) {
-    // An engine of the right name but other bytes (an older build, say) is used as it is.
-    const QByteArray altered = skinLibraryBytes() + QByteArray("older build");
-    writeFile(enginePath(), altered);
+TEST_F(ApplySkin, ALaterStartLeavesTheCarriedEngineUntouched) {
+    writeFile(enginePath(), skinLibraryBytes());
+    fs::permissions(enginePath(), fs::perms(0644));
     const auto written = fs::last_write_time(enginePath()) - std::chrono::hours(24);
     fs::last_write_time(enginePath(), written);
     struct stat before {};
@@ -92,9 +96,51 @@ TEST_F(ApplySkin, ALaterStartUsesThePresentEngineAndLeavesItUntouched) {
     ASSERT_EQ(::stat(enginePath().c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(fs::last_write_time(enginePath()), written);
-    EXPECT_EQ(contentOf(enginePath()), altered);
     EXPECT_TRUE(library.isBound());
     EXPECT_EQ(qApp->styleSheet(), carriedSheet());
+}
+
+// Whatever else lies under the engine's name in the player's own folder (an older build, a cut
+// file, another library, another user's file) is replaced by the carried engine in one step, and
+// only that is loaded: the recording engine, run, would take the skin in place of the style.
+TEST_F(ApplySkin, AnyOtherFileInTheOwnFolderIsReplacedByTheCarriedEngine) {
+    const QByteArray recording = contentOf(VINTRALE_RECORDING_ENGINE);
+    const struct {
+        const char* what;
+        QByteArray content;
+        bool othersFile;
+    } cases[] = {
+        {"an older build", skinLibraryBytes() + QByteArray("older build"), false},
+        {"a cut file", skinLibraryBytes().left(4096), false},
+        {"another library with the entry point", recording, false},
+        {"a library without the function", contentOf(VINTRALE_NOT_AN_ENGINE), false},
+        {"another user's engine", skinLibraryBytes(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.othersFile && ::geteuid() != 0) {
+            continue; // only the superuser can give a file away
+        }
+        fs::remove(enginePath());
+        writeFile(enginePath(), c.content);
+        if (c.othersFile) {
+            ASSERT_EQ(::chown(enginePath().c_str(), 4321, 4321), 0);
+        }
+
+        applySkin(folder.string(), system);
+
+        EXPECT_EQ(contentOf(enginePath()), skinLibraryBytes());
+        struct stat status {};
+        ASSERT_EQ(::stat(enginePath().c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0644u);
+        EXPECT_EQ(status.st_uid, ::geteuid());
+        EXPECT_TRUE(library.isBound());
+        EXPECT_EQ(qApp->styleSheet(), carriedSheet());
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+            << "a temporary file was left";
+        library.unload();
+        qApp->setStyleSheet(QString());
+    }
 }
 
 TEST_F(ApplySkin, AnUnwritableFolderIsNoErrorWhenTheEngineIsFoundElsewhere) {
@@ -126,9 +172,35 @@ TEST_F(ApplySkin, AnInstalledEntryPassedOverLeavesTheSearchByNameLast) {
     void* loaded = ::dlopen(VINTRALE_SKIN_ENGINE, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(loaded, nullptr);
 
-    EXPECT_TRUE(library.bind(bin.string()));
+    EXPECT_TRUE(library.bind(bin.string(), bytesOf(skinLibraryBytes())));
     library.unload();
     ::dlclose(loaded);
+}
+
+// The binding itself loads no file of the engine's name but one holding the carried bytes, even
+// the user's own in the user's own folder; the search by name finds none here.
+TEST_F(ApplySkin, TheBindingLoadsNoFileButTheCarriedEngine) {
+    if (void* searched = ::dlopen(".SkinH_EL.so", RTLD_NOW | RTLD_NOLOAD | RTLD_LOCAL)) {
+        ::dlclose(searched);
+        GTEST_SKIP() << "an engine is loaded where the search finds it";
+    }
+    const struct {
+        const char* what;
+        QByteArray content;
+    } cases[] = {
+        {"another library with the entry point", contentOf(VINTRALE_RECORDING_ENGINE)},
+        {"the carried engine and one byte more", skinLibraryBytes() + QByteArray(1, '\0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(enginePath());
+        writeFile(enginePath(), c.content);
+        fs::permissions(enginePath(), fs::perms(0644));
+        const QByteArray carried = skinLibraryBytes();
+        EXPECT_FALSE(library.bind(folder.string(), bytesOf(carried)));
+        EXPECT_EQ(::dlopen(enginePath().c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << "loaded";
+        EXPECT_EQ(contentOf(enginePath()), c.content) << "the binding changed the file";
+    }
 }
 
 // The recording engine, put in the program's folder under the engine's name: what it was
@@ -196,6 +268,7 @@ TEST_F(ApplySkin, AFailedFileStepSaysWhyWhenAsked) {
 // The skin goes to the engine with a present but empty password and the three ones, and the
 // start goes on whatever the engine answers.
 TEST_F(ApplySkin, HandsTheSkinOverWithAnEmptyPasswordAndOnesWhateverTheAnswer) {
+    const testing::CarriedEngine carried(contentOf(VINTRALE_RECORDING_ENGINE));
     for (const int answer : {0, 1, -1, 42}) {
         fs::remove_all(enginePath());
         const RecordingEngine engine(enginePath());
@@ -220,6 +293,7 @@ TEST_F(ApplySkin, TheProgramsFolderComesBeforeTheLibraryFolders) {
     void* searched = ::dlopen(VINTRALE_SKIN_ENGINE, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(searched, nullptr);
     {
+        const testing::CarriedEngine carried(contentOf(VINTRALE_RECORDING_ENGINE));
         const RecordingEngine beside(enginePath());
         applySkin(folder.string(), system);
         EXPECT_EQ(beside.lastCall().calls, 1);
@@ -263,16 +337,14 @@ TEST_P(ApplySkinFails, WithTheErrorNamingTheEngineAndItsFunction) {
     std::string directory = folder.string();
     if (entry == "folder") {
         fs::create_directory(enginePath());
-    } else if (entry == "damaged file") {
-        writeFile(enginePath(), skinLibraryBytes().left(4096));
-    } else if (entry == "library without the function") {
-        fs::copy_file(VINTRALE_NOT_AN_ENGINE, enginePath());
-    } else if (entry == "engine of another user") {
+    } else if (entry == "another user's library in a shared folder with the sticky bit") {
         if (::geteuid() != 0) {
             GTEST_SKIP() << "only the superuser can give a file away";
         }
-        fs::copy_file(VINTRALE_SKIN_ENGINE, enginePath());
+        // The folder is the user's, but anyone may add to it: another's file stays theirs.
+        fs::copy_file(VINTRALE_NOT_AN_ENGINE, enginePath());
         ASSERT_EQ(::chown(enginePath().c_str(), 4321, 4321), 0);
+        fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
     } else if (entry == "engine in a folder anyone may write") {
         // The user's own file, yet anyone could have put it there or swapped it since.
         fs::copy_file(VINTRALE_SKIN_ENGINE, enginePath());
@@ -307,17 +379,22 @@ TEST_P(ApplySkinFails, WithTheErrorNamingTheEngineAndItsFunction) {
         },
         ::testing::ExitedWithCode(255), "错误: .*\\.SkinH_EL\\.so.*SkinH_AttachRes.* style 16");
     EXPECT_EQ(fs::is_directory(enginePath()), entry == "folder") << "left as it was";
+    struct stat after {};
+    if (::lstat(enginePath().c_str(), &after) == 0 && S_ISREG(after.st_mode) &&
+        entry.starts_with("another user's")) {
+        EXPECT_EQ(after.st_uid, 4321u) << "another user's file was replaced";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ApplySkinFails,
-                         ::testing::Values("folder", "damaged file", "library without the function",
-                                           "engine of another user",
-                                           "engine in a folder anyone may write",
+                         ::testing::Values("folder", "engine in a folder anyone may write",
+                                           "another user's library in a shared folder with the "
+                                           "sticky bit",
                                            "engine of another user in the installed library "
                                            "folder"),
                          [](const auto& entry) {
                              std::string name = entry.param;
-                             std::erase(name, ' ');
+                             std::erase_if(name, [](char c) { return c == ' ' || c == '\''; });
                              return name;
                          });
 

@@ -1,5 +1,7 @@
 #include "tests/support/fake_system.h"
 
+#include <algorithm>
+
 namespace vintrale::testing {
 
 MessageAnswer FakeSystem::showMessageBox(std::string_view text, std::string_view caption,
@@ -46,9 +48,26 @@ bool FakeSystem::writeNewFile(const std::string& path, std::span<const std::byte
     return true;
 }
 
-bool FakeSystem::bindSkinEngine(const std::optional<std::string>& programDirectory) {
+bool FakeSystem::engineFileHolds(const std::string& path, std::span<const std::byte> engine) {
+    const auto file = files.find(path);
+    return file != files.end() && std::ranges::equal(file->second, engine);
+}
+
+bool FakeSystem::replaceFile(const std::string& path, std::span<const std::byte> bytes) {
+    steps.push_back("replace " + path);
+    if (unreplaceable.contains(path)) {
+        return false;
+    }
+    files[path] = std::vector<std::byte>(bytes.begin(), bytes.end());
+    return true;
+}
+
+bool FakeSystem::bindSkinEngine(const std::optional<std::string>& programDirectory,
+                                std::span<const std::byte> engine) {
     steps.push_back("bind " + programDirectory.value_or("(unknown folder)"));
-    return engineLoads;
+    const bool besideProgram =
+        programDirectory && engineFileHolds(skinEnginePath(*programDirectory), engine);
+    return engineLoads && (besideProgram || engineElsewhere);
 }
 
 int FakeSystem::attachSkin(std::span<const std::byte> skinData,

@@ -59,9 +59,12 @@ public:
     }
     bool entryExists(const std::string& path) override { return files.contains(path); }
     bool writeNewFile(const std::string& path, std::span<const std::byte> bytes) override;
+    bool engineFileHolds(const std::string& path, std::span<const std::byte> engine) override;
+    bool replaceFile(const std::string& path, std::span<const std::byte> bytes) override;
     std::span<const std::byte> carriedSkinEngine() override { return carriedEngine; }
     std::span<const std::byte> carriedSkinData() override { return carriedData; }
-    bool bindSkinEngine(const std::optional<std::string>& programDirectory) override;
+    bool bindSkinEngine(const std::optional<std::string>& programDirectory,
+                        std::span<const std::byte> engine) override;
     int attachSkin(std::span<const std::byte> skinData,
                    const SkinAttachArguments& arguments) override;
 
@@ -96,9 +99,13 @@ public:
 
     std::set<std::string> writableFolders;
     std::map<std::string, std::vector<std::byte>> files;
+    std::set<std::string> unreplaceable; // files a replacement fails on (a folder, a file in use)
     std::vector<std::byte> carriedEngine{std::byte{0x7F}, std::byte{'E'}};
     std::vector<std::byte> carriedData{std::byte{'.'}, std::byte{'S'}};
+    // The engine binds from the program's folder only when its file there holds the bytes the
+    // binding is given; engineElsewhere stands for the library folders holding such an engine.
     bool engineLoads = true;
+    bool engineElsewhere = true;
     struct Attach {
         std::vector<std::byte> data;
         SkinAttachArguments arguments;

@@ -3,6 +3,7 @@
 #include "platform/beep.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
+#include "qt/carried_skin.h"
 #include "tray/tray_icon.h"
 
 #include <QLoggingCategory>
@@ -43,6 +44,15 @@ public:
     ~ProbedTrayAvailability() { setTrayAvailabilityProbe({}); }
     ProbedTrayAvailability(const ProbedTrayAvailability&) = delete;
     ProbedTrayAvailability& operator=(const ProbedTrayAvailability&) = delete;
+};
+
+// Another library carried as the skin engine, byte for byte: the only one the program will load.
+class CarriedEngine {
+public:
+    explicit CarriedEngine(QByteArray engine) { setCarriedEngineForTests(std::move(engine)); }
+    ~CarriedEngine() { setCarriedEngineForTests({}); }
+    CarriedEngine(const CarriedEngine&) = delete;
+    CarriedEngine& operator=(const CarriedEngine&) = delete;
 };
 
 // A clipboard that another program holds on to: every copy fails while refused.

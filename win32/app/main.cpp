@@ -1,7 +1,10 @@
 #include "win32/app/program.h"
+#include "win32/system/system_library.h"
 
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    // Before anything can load a library by name: only the system folder is searched.
+    vintrale::keepLibrarySearchInSystemFolder();
     return vintrale::win32::startRoutine(instance);
 }

@@ -9,19 +9,22 @@ namespace vintrale {
 
 namespace {
 
-HMODULE loadByFullPath(const std::string& programDirectory) {
-    const std::wstring path = wideText(joinWin32Path(programDirectory, skinEngineFileNameWin32));
-    // The folder of the library itself first for what it needs in turn, then the system's.
-    return LoadLibraryExW(path.c_str(), nullptr,
-                          LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+std::string systemFolder() {
+    wchar_t folder[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? utf8Text(std::wstring(folder, length)) : std::string();
 }
 
-HMODULE loadByName() {
-    const std::wstring name = wideText(skinEngineFileNameWin32);
-    // The safe default folders: the program's own and the system's, never the current folder
-    // (an empty DLL folder should take that out of the plain search too, but not every system
-    // that runs the program honours it).
-    return LoadLibraryExW(name.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+// Loads the engine at `path` only when the file there holds exactly `engine`. The file is held
+// open with no sharing but reading from before the comparison until the library is loaded, so
+// the file compared is the file loaded. What the engine needs in turn comes from the system
+// folder alone.
+HMODULE loadIfCarriedEngine(const std::string& path, std::span<const std::byte> engine) {
+    const HeldFile file(path);
+    if (engine.empty() || !file.holds(engine)) {
+        return nullptr;
+    }
+    return LoadLibraryExW(wideText(path).c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
 
 } // namespace
@@ -30,22 +33,23 @@ SkinEngineBinding::~SkinEngineBinding() {
     unload();
 }
 
-bool SkinEngineBinding::bind(const std::optional<std::string>& programDirectory) {
+bool SkinEngineBinding::bind(const std::optional<std::string>& programDirectory,
+                             std::span<const std::byte> engine) {
     if (isBound()) {
         return true;
     }
-    // The current folder is no place to look for a library (whoever could write there could
-    // have the program run their code): an empty DLL folder takes it out of the search.
-    SetDllDirectoryW(L"");
     // A damaged file is a library that cannot be loaded, never a box from the system about it.
     DWORD previousErrorMode = 0;
     SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previousErrorMode);
     HMODULE library = nullptr;
     if (programDirectory && !programDirectory->empty()) {
-        library = loadByFullPath(*programDirectory);
+        library =
+            loadIfCarriedEngine(joinWin32Path(*programDirectory, skinEngineFileNameWin32), engine);
     }
-    if (library == nullptr) {
-        library = loadByName();
+    // The platform's search by bare name, as the process has set it: the system folder alone.
+    const std::string system = systemFolder();
+    if (library == nullptr && !system.empty()) {
+        library = loadIfCarriedEngine(joinWin32Path(system, skinEngineFileNameWin32), engine);
     }
     SetThreadErrorMode(previousErrorMode, nullptr);
     if (library == nullptr) {

@@ -24,11 +24,13 @@ public:
     SkinEngineBinding(const SkinEngineBinding&) = delete;
     SkinEngineBinding& operator=(const SkinEngineBinding&) = delete;
 
-    // Loads the engine by its full path in the program's folder, else by its bare name through
-    // the system's safe library search, which leaves out the current folder: a file that someone
-    // drops into whatever folder the program is started from is never run. Then looks up
+    // Loads the engine from the program's folder, else from the system folder (where the search
+    // by bare name leads once the process keeps it there), and from a file there only when it
+    // holds exactly `engine`, the carried engine: no other file of that name ever runs. The file
+    // is compared under a handle that keeps writers out until it is loaded. Then looks up
     // SkinH_AttachRes; a library without it is unloaded again. False when nothing was bound.
-    bool bind(const std::optional<std::string>& programDirectory);
+    bool bind(const std::optional<std::string>& programDirectory,
+              std::span<const std::byte> engine);
     bool isBound() const { return attachRes_ != nullptr; }
 
     // Calls the bound function and returns its result; -1 when nothing is bound.

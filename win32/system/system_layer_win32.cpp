@@ -116,9 +116,10 @@ std::string Win32SystemLayer::skinEnginePath(const std::string& programDirectory
 }
 
 bool Win32SystemLayer::mayWriteSkinEngine(const std::string& programDirectory) {
-    // Beside the program, wherever that is; a folder the player may not write refuses the file
-    // by itself, and the engine then comes from the library search.
-    return !programDirectory.empty();
+    // Beside the program, in a folder of the player's own: never in place of another's file in
+    // a folder shared with others, nor where an installer put the program (the installer brings
+    // the engine along). A folder the player may not write refuses the file by itself.
+    return !programDirectory.empty() && isPlayersOwnFolderWin32(programDirectory);
 }
 
 bool Win32SystemLayer::entryExists(const std::string& path) {
@@ -129,6 +130,14 @@ bool Win32SystemLayer::writeNewFile(const std::string& path, std::span<const std
     return writeNewHiddenFileWin32(path, bytes);
 }
 
+bool Win32SystemLayer::engineFileHolds(const std::string& path, std::span<const std::byte> engine) {
+    return HeldFile(path).holds(engine);
+}
+
+bool Win32SystemLayer::replaceFile(const std::string& path, std::span<const std::byte> bytes) {
+    return replaceHiddenFileWin32(path, bytes);
+}
+
 std::span<const std::byte> Win32SystemLayer::carriedSkinEngine() {
     return carriedResource(programModule(), VINTRALE_DATA_SKIN_ENGINE);
 }
@@ -137,8 +146,9 @@ std::span<const std::byte> Win32SystemLayer::carriedSkinData() {
     return carriedResource(programModule(), VINTRALE_DATA_SKIN);
 }
 
-bool Win32SystemLayer::bindSkinEngine(const std::optional<std::string>& programDirectory) {
-    return skinEngine_.bind(programDirectory);
+bool Win32SystemLayer::bindSkinEngine(const std::optional<std::string>& programDirectory,
+                                      std::span<const std::byte> engine) {
+    return skinEngine_.bind(programDirectory, engine);
 }
 
 int Win32SystemLayer::attachSkin(std::span<const std::byte> skinData,

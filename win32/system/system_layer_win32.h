@@ -48,9 +48,12 @@ public:
     bool mayWriteSkinEngine(const std::string& programDirectory) override;
     bool entryExists(const std::string& path) override;
     bool writeNewFile(const std::string& path, std::span<const std::byte> bytes) override;
+    bool engineFileHolds(const std::string& path, std::span<const std::byte> engine) override;
+    bool replaceFile(const std::string& path, std::span<const std::byte> bytes) override;
     std::span<const std::byte> carriedSkinEngine() override;
     std::span<const std::byte> carriedSkinData() override;
-    bool bindSkinEngine(const std::optional<std::string>& programDirectory) override;
+    bool bindSkinEngine(const std::optional<std::string>& programDirectory,
+                        std::span<const std::byte> engine) override;
     int attachSkin(std::span<const std::byte> skinData,
                    const SkinAttachArguments& arguments) override;
 

@@ -1,8 +1,41 @@
 #include "win32/window/period_timer.h"
 
-#include <mmsystem.h>
+#include "win32/system/system_library.h"
 
 namespace vintrale::win32 {
+
+namespace {
+
+// timeBeginPeriod and timeEndPeriod, from the system folder's winmm.dll: imported, that library
+// would be taken from the program's folder first (it is no known DLL).
+using PeriodCall = UINT(WINAPI*)(UINT period);
+struct FineClock {
+    PeriodCall begin = nullptr;
+    PeriodCall end = nullptr;
+};
+
+const FineClock& fineClock() {
+    static const FineClock clock = [] {
+        FineClock found;
+        if (HMODULE winmm = loadSystemLibrary(L"winmm.dll")) {
+            // GetProcAddress hands out every export as the same pointer type; these have the
+            // shape above. The library stays loaded for the life of the process.
+            found.begin = reinterpret_cast<PeriodCall>(
+                reinterpret_cast<void (*)()>(GetProcAddress(winmm, "timeBeginPeriod")));
+            found.end = reinterpret_cast<PeriodCall>(
+                reinterpret_cast<void (*)()>(GetProcAddress(winmm, "timeEndPeriod")));
+        }
+        if (found.begin == nullptr || found.end == nullptr) {
+            found = {};
+        }
+        return found;
+    }();
+    return clock;
+}
+
+constexpr UINT periodGranted = 0; // TIMERR_NOERROR
+
+} // namespace
 
 PeriodTimer::PeriodTimer(std::function<void()> expired) : expired_(std::move(expired)) {}
 
@@ -17,8 +50,8 @@ void PeriodTimer::start() {
     if (window_ == nullptr || period_ <= 0) {
         return;
     }
-    if (!fineResolution_) {
-        fineResolution_ = timeBeginPeriod(1) == TIMERR_NOERROR;
+    if (!fineResolution_ && fineClock().begin != nullptr) {
+        fineResolution_ = fineClock().begin(1) == periodGranted;
     }
     SetTimer(window_, timerId, static_cast<UINT>(period_), nullptr);
 }
@@ -28,7 +61,7 @@ void PeriodTimer::stop() {
         KillTimer(window_, timerId);
     }
     if (fineResolution_) {
-        timeEndPeriod(1);
+        fineClock().end(1);
         fineResolution_ = false;
     }
 }

@@ -1,5 +1,6 @@
 """One instance at a time, and the skin engine's file beside the executable, under Wine."""
 
+import itertools
 import os
 
 from harness import HarnessError
@@ -62,7 +63,7 @@ def engine_is_written_once_and_hidden(executable):
         end_normally(desk, again)
 
 
-def damaged_engine_ends_with_the_error_and_status_255(executable):
+def damaged_engine_replaced_or_the_error_and_status_255(executable):
     with WineDesktop(executable) as desk:
         # A good engine to cut, from a first start; a real library without the entry point.
         good = desk.start_program(folder="good")
@@ -80,14 +81,25 @@ def damaged_engine_ends_with_the_error_and_status_255(executable):
             return make
         cases = {"cut": write(engine[:4096]), "text": write(b"not a library\n"),
                  "without the entry point": write(other_library), "folder": os.mkdir}
-        for label, make in cases.items():
-            folder = os.path.join(desk.folder, label.replace(" ", "-"))
+        # In the player's own folder a file takes the carried engine's place and the program
+        # starts; a folder of that name, or anything in a folder of another's, stays exactly as
+        # it was, and the error box stands alone.
+        for (label, make), own in itertools.product(cases.items(), (True, False)):
+            folder = os.path.join(desk.folder, label.replace(" ", "-") + ("" if own else "-theirs"))
             os.makedirs(folder)
             entry = os.path.join(folder, ENGINE)
             make(entry)
             kind = os.path.isdir(entry), os.path.getsize(entry)
+            if not own:
+                os.chown(folder, 4321, 4321)
 
             program = desk.start_program(folder=os.path.basename(folder))
+            if own and label != "folder":
+                main_window(desk, program)
+                with open(entry, "rb") as now:
+                    assert now.read() == engine, f"{label}: not the carried engine"
+                end_normally(desk, program)
+                continue
             box = desk.wait_window(ERROR)
             # The error stands alone: the main window was never shown.
             if windows_of(desk, program) != [ERROR]:

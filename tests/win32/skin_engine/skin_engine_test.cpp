@@ -35,6 +35,21 @@ std::vector<std::byte> bytesOf(std::string_view text) {
     return bytes;
 }
 
+std::vector<std::byte> contentOf(const std::string& path) {
+    std::vector<std::byte> bytes;
+    HANDLE file = CreateFileW(wideText(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return bytes;
+    }
+    bytes.resize(GetFileSize(file, nullptr));
+    DWORD read = 0;
+    ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+    CloseHandle(file);
+    bytes.resize(read);
+    return bytes;
+}
+
 std::string besideThisProgram(std::string_view name) {
     wchar_t own[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, own, MAX_PATH);
@@ -123,6 +138,9 @@ protected:
         return colour;
     }
 
+    // The engine the program would carry: the built one.
+    const std::vector<std::byte> carried_ =
+        contentOf(besideThisProgram("skin_engine_under_test.dll"));
     std::string folder_;
     std::string enginePath_;
     SkinEngineBinding binding_;
@@ -131,7 +149,7 @@ protected:
 
 TEST_F(SkinEngineTest, AnswersEachKindOfSkinDataWithItsStatus) {
     placeEngine("skin_engine_under_test.dll");
-    ASSERT_TRUE(binding_.bind(folder_));
+    ASSERT_TRUE(binding_.bind(folder_, carried_));
     const std::string header(".SHE\0", 5);
     const struct {
         const char* what;
@@ -163,7 +181,7 @@ TEST_F(SkinEngineTest, AnswersEachKindOfSkinDataWithItsStatus) {
 
 TEST_F(SkinEngineTest, SkinsTheThreadsWindowsThereBeforeAndMadeAfter) {
     placeEngine("skin_engine_under_test.dll");
-    ASSERT_TRUE(binding_.bind(folder_));
+    ASSERT_TRUE(binding_.bind(folder_, carried_));
 
     // Hidden, as the program's window is when the skin is attached.
     HWND window =
@@ -215,6 +233,9 @@ TEST_F(SkinEngineTest, AnEngineThatCannotServeIsNotBoundAndNotKept) {
         std::string content; // written as the engine; empty: a built library is copied
         const char* built;
     } cases[] = {
+        {"the engine and one byte more",
+         std::string(reinterpret_cast<const char*>(carried_.data()), carried_.size()) + '\0',
+         nullptr},
         {"a damaged file", std::string("MZ\x90\0\3\0\0\0garbage", 16), nullptr},
         {"an empty file", "", nullptr},
         {"a library without the entry point", "", "skin_test_without_entry.dll"},
@@ -233,7 +254,7 @@ TEST_F(SkinEngineTest, AnEngineThatCannotServeIsNotBoundAndNotKept) {
                       nullptr);
             CloseHandle(file);
         }
-        EXPECT_FALSE(binding_.bind(folder_));
+        EXPECT_FALSE(binding_.bind(folder_, carried_));
         EXPECT_FALSE(binding_.isBound());
         EXPECT_EQ(binding_.attachRes(bytesOf(".SHE"), SkinAttachArguments{}), -1);
         EXPECT_EQ(GetModuleHandleW(wideText(enginePath_).c_str()), nullptr);
@@ -252,8 +273,8 @@ TEST_F(SkinEngineTest, AnEngineInTheCurrentFolderIsNeverRun) {
     GetCurrentDirectoryW(MAX_PATH, before);
     ASSERT_TRUE(SetCurrentDirectoryW(wideText(elsewhere).c_str()));
 
-    const bool bound = binding_.bind(folder_);
-    const bool boundWithoutFolder = binding_.bind(std::nullopt);
+    const bool bound = binding_.bind(folder_, carried_);
+    const bool boundWithoutFolder = binding_.bind(std::nullopt, carried_);
 
     SetCurrentDirectoryW(before);
     binding_.unload();
