@@ -183,7 +183,7 @@ class _PendingSend:
             self.process.kill()
             self.process.communicate()
             raise HarnessError(f"no answer to the message after {timeout:.0f} s")
-        found = re.search(rb"^result (-?\d+)$", output, re.MULTILINE)
+        found = re.search(rb"^result (-?\d+)\r?$", output, re.MULTILINE)
         if self.process.returncode != 0 or found is None:
             raise HarnessError(f"probe send failed ({self.process.returncode}): "
                                f"{complaint.decode(errors='replace')}")
