@@ -1,9 +1,8 @@
 #include "app/program.h"
+#include "app/session_end.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QSessionManager>
 
 namespace vintrale {
 
@@ -27,20 +26,10 @@ void Program::bindHandlers() {
                      [tray] { tray->onShowWindowSelected(); });
     QObject::connect(window->exitItem(), &QAction::triggered, window,
                      [tray] { tray->onExitSelected(); });
-    // The session's end asks as a close does; the manager is only valid during the call.
-    QObject::connect(
-        qGuiApp, &QGuiApplication::commitDataRequest, window,
-        [tray](QSessionManager& manager) {
-            const bool mayAsk = manager.allowsInteraction();
-            const bool objects = tray->onSessionEndQuery(mayAsk);
-            if (mayAsk) {
-                manager.release();
-            }
-            if (objects) {
-                manager.cancel();
-            }
-        },
-        Qt::DirectConnection);
+    // Owned by the window, so it goes when the program does.
+    new SessionEnd(
+        window, [tray](bool mayAsk) { return tray->onSessionEndQuery(mayAsk); },
+        [tray] { tray->onSessionEnded(); });
     QObject::connect(window->copyButton(), &QPushButton::clicked, window,
                      [handlers] { handlers->onCopyClicked(); });
     QObject::connect(window->trendButton(), &QPushButton::clicked, window,

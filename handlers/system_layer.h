@@ -58,8 +58,9 @@ public:
     virtual MessageAnswer showMessageBox(std::string_view text, std::string_view caption,
                                          MessageStyle style) = 0;
     virtual int messageBoxesOpen() const = 0;
-    // The error box, then the process ends at once with status 255, skipping the clean-up. A
-    // front end that cannot end the process (a test's) returns, and the caller gives up its step.
+    // The error box, then the process ends at once with exit code -1 (a POSIX status keeps its
+    // low 8 bits, 255), skipping the clean-up. A front end that cannot end the process (a test's)
+    // returns, and the caller gives up its step.
     virtual void fatalError(std::string_view message) = 0;
     virtual void beep() = 0;
     virtual BootClock bootClock() = 0;

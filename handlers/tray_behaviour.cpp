@@ -29,10 +29,6 @@ void TrayBehaviour::goToTray() {
 }
 
 bool TrayBehaviour::onCloseQuery() {
-    if (sessionEndAllowed_) {
-        sessionEndAllowed_ = false;
-        return true;
-    }
     if (!askToMinimise()) {
         return true;
     }
@@ -80,12 +76,14 @@ void TrayBehaviour::onTrayAvailabilityChanged(bool available) {
 bool TrayBehaviour::onSessionEndQuery(bool mayAsk) {
     // Without leave to ask, nobody can answer Yes, so nothing is objected to.
     if (!mayAsk || !askToMinimise()) {
-        sessionEndAllowed_ = true;
         return false;
     }
-    sessionEndAllowed_ = false;
     goToTray();
     return true;
+}
+
+void TrayBehaviour::onSessionEnded() {
+    window_.destroyQueued();
 }
 
 } // namespace vintrale

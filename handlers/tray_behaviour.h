@@ -20,8 +20,13 @@ public:
     void onWindowDestroying();
     // The desktop session is ending and asks whether the program may end: the same question as
     // a close, where the session lets us ask. Yes keeps the program in the tray; the result is
-    // true when the program objects to the end.
+    // true when the program objects to the end. Nothing is remembered: an allowed end can still
+    // be cancelled, by another program or by the player, and a close after that asks as every
+    // close does.
     bool onSessionEndQuery(bool mayAsk);
+    // The session really ends: the program goes with it, with no question of its own (the query
+    // before has asked it, or could not).
+    void onSessionEnded();
     // The notification area went away or came back. Gone while the window hides in it, the
     // window would be out of reach: it comes back minimised, as when there is no tray at all.
     void onTrayAvailabilityChanged(bool available);
@@ -32,9 +37,6 @@ private:
 
     WindowLayer& window_;
     SystemLayer& system_;
-    // Set when the session may end: its end then closes the window, and that close must not ask
-    // a second time.
-    bool sessionEndAllowed_ = false;
     // The window went for good: nothing brings it back any more.
     bool windowGone_ = false;
 };

@@ -53,8 +53,8 @@ public:
     // A hidden top-level menu leaves the menu bar; with nothing left there the bar goes too.
     void setTrayMenuVisible(bool visible);
 
-    // The close query: asked before every close request (close box, Alt+F4, Esc, the session
-    // ending). Returns true to let the close go ahead. Without one, closes go ahead.
+    // The close query: asked before every close request (close box, Alt+F4, Esc). Returns true
+    // to let the close go ahead. Without one, closes go ahead.
     void setCloseQuery(std::function<bool()> closeQuery);
     // Asks the close query as a close request does; true when the window was destroyed.
     bool requestClose();

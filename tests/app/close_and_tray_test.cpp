@@ -37,6 +37,29 @@ TEST_F(CloseQuestion, NoClosesAndTheProgramEnds) {
     EXPECT_FALSE(tray().isShown());
 }
 
+// The session manager's end (its Die) reaches the application as a Quit request; its cancel
+// reaches nothing at all. The end takes the program with it and asks nothing, whether the window
+// is shown or hides in the tray.
+class SessionEnd : public TrayProgram, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SessionEnd, TheSessionsEndEndsTheProgramWithoutAQuestion) {
+    const bool inTray = GetParam();
+    if (inTray) {
+        closeToTray();
+    }
+    QSignalSpy ended(&window(), &MainWindow::closedForGood);
+    answer = MessageAnswer::yes; // were the question asked, the program would stay
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(window().isClosedForGood());
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_FALSE(tray().isShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(ShownOrInTheTray, SessionEnd, ::testing::Bool());
+
 // A double-click reaches the program in whichever way the notification area reports it, and
 // toggles the window exactly once. The window starts shown with an icon, so the icon stays for
 // every report and a second toggle would show.

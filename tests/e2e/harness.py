@@ -121,6 +121,8 @@ class Recording:
 
 
 class Desktop(WindowQueries, UserInput):
+    program_type = Program  # what start_program hands back; a subclass may read the end its way
+
     def __init__(self, executable, screen=(1024, 768), tray=True):
         self.executable = os.path.abspath(executable)
         self.screen = screen
@@ -326,7 +328,7 @@ class Desktop(WindowQueries, UserInput):
             process = subprocess.Popen([*argv, *arguments], env=env, cwd=self.folder,
                                        stdin=subprocess.DEVNULL, stdout=log,
                                        stderr=subprocess.STDOUT, preexec_fn=die_with_parent)
-        program = Program(process, path, log_path)
+        program = self.program_type(process, path, log_path)
         self.programs.append(program)
         return program
 

@@ -1,5 +1,6 @@
 #include "tests/support/fake_front_end.h"
 
+#include <string>
 #include <vector>
 
 namespace vintrale::testing {
@@ -193,33 +194,46 @@ TEST_F(SessionEnd, YesObjectsAndKeepsTheProgramInTheTray) {
     EXPECT_EQ(system.boxes, std::vector<Box>{minimiseQuestion});
 }
 
-TEST_F(SessionEnd, AnAllowedEndClosesTheWindowWithoutAskingTwice) {
+// An allowed end may still be cancelled (by another program, or by the player), and the program
+// may never learn of it. Only the session's real end ends the program without a question.
+TEST_F(SessionEnd, AnAllowedEndEndsTheProgramOnlyWhenTheSessionReallyEnds) {
     struct EndCase {
         const char* what;
         bool mayAsk;
         std::vector<Box> expectAsked;
     };
-    const EndCase cases[] = {
+    const EndCase allowed[] = {
         {"answered No", true, {minimiseQuestion}},
         {"no leave to ask", false, {}},
     };
-    for (const EndCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        system.boxes.clear();
-        system.answer = MessageAnswer::no;
-        EXPECT_FALSE(tray().onSessionEndQuery(c.mayAsk));
-        EXPECT_EQ(system.boxes, c.expectAsked);
-        EXPECT_TRUE(window.shown);
+    for (const EndCase& c : allowed) {
+        for (const bool endsForReal : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (endsForReal ? ", then ends" : ", then cancelled"));
+            FakeWindow freshWindow;
+            FakeSystem freshSystem;
+            TrayBehaviour fresh(freshWindow, freshSystem);
+            freshWindow.setShownOnScreen(true);
+            freshSystem.answer = MessageAnswer::no;
+            EXPECT_FALSE(fresh.onSessionEndQuery(c.mayAsk));
+            EXPECT_EQ(freshSystem.boxes, c.expectAsked);
+            EXPECT_TRUE(freshWindow.shown);
+            EXPECT_FALSE(freshWindow.destroyRequested);
 
-        // The session's end then closes the window: no second question, and only once.
-        system.boxes.clear();
-        system.answer = MessageAnswer::yes;
-        EXPECT_TRUE(tray().onCloseQuery());
-        EXPECT_TRUE(system.boxes.empty());
-        EXPECT_FALSE(tray().onCloseQuery());
-        EXPECT_EQ(system.boxes, std::vector<Box>{minimiseQuestion});
-        window.setShownOnScreen(true);
-        system.removeTrayIcon();
+            freshSystem.boxes.clear();
+            freshSystem.answer = MessageAnswer::yes;
+            if (endsForReal) {
+                // No second question: the program goes with the session.
+                fresh.onSessionEnded();
+                EXPECT_TRUE(freshWindow.destroyRequested);
+                EXPECT_TRUE(freshSystem.boxes.empty());
+                continue;
+            }
+            // A cancelled end is nothing the handlers hear of: the next close asks as usual.
+            EXPECT_FALSE(fresh.onCloseQuery());
+            EXPECT_EQ(freshSystem.boxes, std::vector<Box>{minimiseQuestion});
+            EXPECT_FALSE(freshWindow.shown);
+            EXPECT_FALSE(freshWindow.destroyRequested);
+        }
     }
 }
 

@@ -20,6 +20,9 @@ void Program::bindHandlers() {
     events.sessionEndQuery = [tray](bool mayAsk) {
         return tray->onSessionEndQuery(mayAsk);
     };
+    events.sessionEnded = [tray] {
+        tray->onSessionEnded();
+    };
     events.destroying = [tray] {
         tray->onWindowDestroying();
     };

@@ -1,5 +1,6 @@
 #include "win32/app/program.h"
 #include "win32/app/program_location_win32.h"
+#include "win32/system/fatal_error.h"
 
 namespace vintrale::win32 {
 
@@ -23,7 +24,7 @@ int startRoutine(HINSTANCE instance) {
                     StartupSteps{.applySkin = true, .refuseSecondInstance = true});
     if (!program.createMainWindow()) {
         program.system().fatalError("主窗口无法创建。");
-        return 255;
+        return fatalExitCode;
     }
     program.mainWindow().load();
     MSG message;

@@ -10,7 +10,7 @@ void fatalErrorWin32(std::string_view message) {
     showWin32MessageBox(message, "错误", MessageStyle::error);
     // ExitProcess rather than exit(): the exit clean-up is registered with the C runtime, and a
     // fatal error must not run it.
-    ExitProcess(fatalExitStatus);
+    ExitProcess(static_cast<UINT>(fatalExitCode));
 }
 
 } // namespace vintrale

@@ -20,6 +20,9 @@ struct MainWindowEvents {
     // The session asks whether it may end, and whether the program may ask the player first;
     // true objects to the end.
     std::function<bool(bool mayAsk)> sessionEndQuery;
+    // The session really ends (a cancelled end is not raised). Windows may end the process once
+    // this returns, so a destruction queued here happens before it does.
+    std::function<void()> sessionEnded;
     std::function<void()> destroying;
     std::function<void(Button)> clicked;
     std::function<void()> timerExpired;

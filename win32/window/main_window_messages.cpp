@@ -87,9 +87,12 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                    ? FALSE
                    : TRUE;
     case WM_ENDSESSION:
-        // The session ends: the window goes as on "退出程序", with no further question.
-        if (wParam != FALSE) {
-            DestroyWindow(window);
+        // A cancelled end (FALSE) changes nothing: the next close asks as every close does.
+        if (wParam != FALSE && events_.sessionEnded) {
+            events_.sessionEnded();
+            if (destroyRequested_ && window_ != nullptr) {
+                DestroyWindow(window);
+            }
         }
         return 0;
     case WM_ACTIVATE:

@@ -1,6 +1,7 @@
 // What the end-to-end tests ask of Windows itself, from inside the program's Wine prefix: the
 // window's own idea of its frame and client area (X sees only the client area), the texts of its
-// controls, and a file's attributes (the hidden one has no trace on the Linux side).
+// controls, a file's attributes (the hidden one has no trace on the Linux side), and a program's
+// whole exit code (Wine hands Linux only its low 8 bits, so -1 and 255 look alike there).
 //
 //   probe window CAPTION       "left top right bottom client_width client_height screen_w screen_h"
 //   probe controls CAPTION     one line per child window:
@@ -11,11 +12,19 @@
 //   probe attributes PATH      the attributes in hexadecimal; status 1 when there is no entry
 //   probe toplevels CLASS      one line per top-level window of that class (any, for "*"):
 //                              "class<TAB>visible<TAB>left top right bottom<TAB>caption"
+//   probe launch PATH          starts the program, waits for its end and prints
+//                              "exit code N", N the unsigned code GetExitCodeProcess gives
+//   probe send CAPTION MESSAGE [WPARAM [LPARAM]]
+//                              sends the message (numbers, 0x for hexadecimal) to the window
+//                              and prints "result N" once the window has answered
 //
-// Status 1 when the window or file is not there, 2 on a wrong command line. Output is UTF-8.
+// Status 1 when the window, file or program is not there, 2 on a wrong command line. Output is
+// UTF-8.
 #include "win32/system/wide_text.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -155,15 +164,62 @@ int fileAttributes(const std::wstring& path) {
     return 0;
 }
 
+// Its own status is the launcher's, not the program's: Wine would cut the program's to 8 bits.
+int launch(const std::wstring& path) {
+    std::wstring commandLine = L"\"" + path + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &started)) {
+        std::fprintf(stderr, "CreateProcessW failed: %lu\n", GetLastError());
+        return 1;
+    }
+    CloseHandle(started.hThread);
+    DWORD code = 0;
+    const bool ended = WaitForSingleObject(started.hProcess, INFINITE) == WAIT_OBJECT_0 &&
+                       GetExitCodeProcess(started.hProcess, &code);
+    CloseHandle(started.hProcess);
+    if (!ended) {
+        return 1;
+    }
+    print("exit code " + std::to_string(code) + "\n");
+    return 0;
+}
+
+std::uintptr_t number(const wchar_t* text) {
+    return static_cast<std::uintptr_t>(std::wcstoull(text, nullptr, 0));
+}
+
+int sendMessage(const std::wstring& caption, int argc, wchar_t** argv) {
+    HWND window = findWindow(caption);
+    if (window == nullptr) {
+        return 1;
+    }
+    const auto message = static_cast<UINT>(number(argv[0]));
+    const WPARAM wParam = argc > 1 ? number(argv[1]) : 0;
+    const auto lParam = static_cast<LPARAM>(argc > 2 ? number(argv[2]) : 0);
+    const LRESULT result = SendMessageW(window, message, wParam, lParam);
+    print("result " + std::to_string(result) + "\n");
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    if (argc >= 4 && argc <= 6 && std::wstring_view(argv[1]) == L"send") {
+        const int status = sendMessage(argv[2], argc - 3, argv + 3);
+        std::fflush(stdout);
+        return status;
+    }
     if (argc != 3) {
         return 2;
     }
     const std::wstring_view command = argv[1];
     int status = 2;
-    if (command == L"window") {
+    if (command == L"launch") {
+        status = launch(argv[2]);
+    } else if (command == L"window") {
         status = describeWindow(argv[2]);
     } else if (command == L"controls") {
         status = listControls(argv[2]);

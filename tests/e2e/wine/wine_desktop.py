@@ -1,8 +1,11 @@
 """The Windows program on the same private virtual desktop as the Linux one, under Wine.
 
     with WineDesktop(exe) as desk:          # everything Desktop (../harness.py) offers, and:
-        prog = desk.start_program()         # a copy named vintrale-e2e-<pid>-<n>.exe, run by Wine
+        prog = desk.start_program()         # a copy named vintrale-e2e-<pid>-<n>.exe, started by
+                                            # the probe inside Wine; prog.wait_exit() is the
+                                            # exit code Windows gives (4294967295 for -1)
         desk.probe("window", "Vintrale")    # ask Windows itself (probe.cpp) inside the prefix
+        desk.send("Vintrale", WM_CLOSE)     # a message to the window; its result once answered
         desk.windows_path(prog.path)        # Z:\\... as the program sees a Linux path
         desk.key(win, "Return")             # once Windows too has made win the foreground window
         desk.wine(program, *arguments)      # another Windows program in the same prefix
@@ -22,10 +25,11 @@ prefix), VINTRALE_WINE_RUN (scripts/wine-run) and VINTRALE_WINE_PROBE (the probe
 """
 
 import os
+import re
 import shutil
 import subprocess
 
-from harness import TRAYER_ARGS, Desktop, HarnessError, SkipCase
+from harness import TRAYER_ARGS, Desktop, HarnessError, Program, SkipCase
 from waiting import DEFAULT_TIMEOUT, wait_until
 import wine_prefix
 
@@ -37,12 +41,29 @@ def _setting(name):
     return value
 
 
+# Messages the cases send to the window (desk.send).
+WM_CLOSE, WM_QUERYENDSESSION, WM_ENDSESSION = 0x0010, 0x0011, 0x0016
+
 # A panel of a fixed width, never resized as icons come and go.
 _WINE_TRAYER_ARGS = TRAYER_ARGS[:TRAYER_ARGS.index("--widthtype")] + [
     "--widthtype", "pixel", "--width", "96"] + TRAYER_ARGS[TRAYER_ARGS.index("--widthtype") + 2:]
 
 
+class LaunchedProgram(Program):
+    """A program the probe started: the probe waits for it and prints the whole exit code, which
+    Wine would cut to its low 8 bits for Linux (-1 and 255 would both read 255)."""
+
+    def wait_exit(self, timeout=DEFAULT_TIMEOUT):
+        status = super().wait_exit(timeout)
+        found = re.search(r"^exit code (\d+)$", self.output(), re.MULTILINE)
+        if status != 0 or found is None:
+            raise HarnessError(f"the launcher of {self.name} failed ({status}): {self.output()}")
+        return int(found.group(1))
+
+
 class WineDesktop(Desktop):
+    program_type = LaunchedProgram
+
     def __init__(self, executable, screen=(1024, 768), tray=True):
         super().__init__(executable, screen=screen, tray=tray)
         self.template = _setting("VINTRALE_WINE_TEMPLATE")
@@ -95,10 +116,11 @@ class WineDesktop(Desktop):
         if name is None:
             self._copies += 1
             name = f"vintrale-e2e-{os.getpid()}-{self._copies}.exe"
-        run = self.wine_run
+        launcher = [self.wine_run, self.prefix, self.probe_exe, "launch"]
         return super().start_program(
             name=name, folder=folder, extra_env=extra_env,
-            wrap=lambda argv: (wrap or (lambda a: a))([run, self.prefix, *argv]))
+            wrap=lambda argv: (wrap or (lambda a: a))(
+                [*launcher, *(self.windows_path(a) for a in argv)]))
 
     def key(self, win, *keys):
         """Presses keys once Windows, too, has made win the foreground window: X hands Wine the
@@ -127,6 +149,20 @@ class WineDesktop(Desktop):
                                f"{result.stderr.decode(errors='replace')}")
         return result.stdout.decode("utf-8")
 
+    def send(self, caption, message, wparam=0, lparam=0):
+        """Sends a message to the visible window of that caption and returns what it answered.
+        SendMessage waits for the answer, so a message that puts up a box returns once the box
+        is answered: start it with send_in_background."""
+        return self.send_in_background(caption, message, wparam, lparam).result()
+
+    def send_in_background(self, caption, message, wparam=0, lparam=0):
+        """A message sent while the case goes on; .result() waits for the window's answer."""
+        return _PendingSend(subprocess.Popen(
+            [self.wine_run, self.prefix, self.probe_exe, "send", caption, hex(message),
+             hex(wparam), hex(lparam)],
+            env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE))
+
     @staticmethod
     def windows_path(path):
         """The Windows name of a Linux path: drive Z: is the root of the Linux tree."""
@@ -134,3 +170,21 @@ class WineDesktop(Desktop):
 
     def drive_c(self, *parts):
         return os.path.join(self.prefix, "drive_c", *parts)
+
+
+class _PendingSend:
+    def __init__(self, process):
+        self.process = process
+
+    def result(self, timeout=DEFAULT_TIMEOUT):
+        try:
+            output, complaint = self.process.communicate(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.communicate()
+            raise HarnessError(f"no answer to the message after {timeout:.0f} s")
+        found = re.search(rb"^result (-?\d+)\r?$", output, re.MULTILINE)
+        if self.process.returncode != 0 or found is None:
+            raise HarnessError(f"probe send failed ({self.process.returncode}): "
+                               f"{complaint.decode(errors='replace')}")
+        return int(found.group(1))

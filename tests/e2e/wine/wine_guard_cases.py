@@ -5,7 +5,7 @@ import os
 
 from harness import HarnessError
 from wine_desktop import WineDesktop
-from wine_window import end_normally, main_window, windows_of
+from wine_window import FATAL_EXIT_CODE, end_normally, main_window, windows_of
 
 REFUSAL = "不支持多开！"
 ERROR = "错误"
@@ -63,7 +63,7 @@ def engine_is_written_once_and_hidden(executable):
         end_normally(desk, again)
 
 
-def damaged_engine_replaced_or_the_error_and_status_255(executable):
+def damaged_engine_replaced_or_the_error_and_exit_code_minus_one(executable):
     with WineDesktop(executable) as desk:
         # A good engine to cut, from a first start; a real library without the entry point.
         good = desk.start_program(folder="good")
@@ -105,6 +105,6 @@ def damaged_engine_replaced_or_the_error_and_status_255(executable):
             if windows_of(desk, program) != [ERROR]:
                 raise HarnessError(f"{label}: windows {windows_of(desk, program)}")
             desk.key(box, "Return")
-            status = program.wait_exit()
-            assert status == 255, f"{label}: ended with {status}"
+            code = program.wait_exit()
+            assert code == FATAL_EXIT_CODE, f"{label}: ended with {code:#x}"
             assert (os.path.isdir(entry), os.path.getsize(entry)) == kind, f"{label}: replaced"

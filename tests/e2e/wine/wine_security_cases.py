@@ -6,8 +6,8 @@ import shutil
 
 from harness import HarnessError
 from wine_desktop import WineDesktop
-from wine_window import (CLOSE_QUESTION, SECONDS, START, START_STOP, TIMED_MODE, end_normally,
-                         main_window, set_line_edit, wait_button, windows_of)
+from wine_window import (CLOSE_QUESTION, FATAL_EXIT_CODE, SECONDS, START, START_STOP, TIMED_MODE,
+                         end_normally, main_window, set_line_edit, wait_button, windows_of)
 
 ENGINE = "SkinH_EL.dll"
 ERROR = "错误"
@@ -81,7 +81,7 @@ def planted_engine_never_runs(executable):
                 if windows_of(desk, program) != [ERROR]:
                     raise HarnessError(f"{label}: windows {windows_of(desk, program)}")
                 desk.key(box, "Return")
-                status = program.wait_exit()
-                assert status == 255, f"{label}: ended with {status}"
+                code = program.wait_exit()
+                assert code == FATAL_EXIT_CODE, f"{label}: ended with {code:#x}"
                 assert _read(engine) == planted, f"{label}: another's file was changed"
             assert not os.path.exists(marker), f"{label}: the planted {ENGINE} ran"

@@ -2,11 +2,12 @@
 trayer)."""
 
 from harness import HarnessError, wait_until
-from wine_desktop import WineDesktop
-from wine_window import (CLOSE_QUESTION, SECONDS, START_STOP, TIMED_MODE, check_tickets,
+from wine_desktop import WM_CLOSE, WM_ENDSESSION, WM_QUERYENDSESSION, WineDesktop
+from wine_window import (CAPTION, CLOSE_QUESTION, SECONDS, START_STOP, TIMED_MODE, check_tickets,
                          click_box_button, copy_results, main_window, set_line_edit)
 
 SHOW_WINDOW, EXIT_PROGRAM = 0, 1  # the tray menu's items, top first
+ENDSESSION_LOGOFF = 0x80000000
 
 
 def hide_to_tray(desk, win, answer=lambda desk: desk.answer_box(CLOSE_QUESTION, "y")):
@@ -74,3 +75,32 @@ def timed_run_ends_by_itself_even_from_the_tray(executable):
         assert desk.window_name(win) == "Vintrale-[00：00：08]", desk.window_name(win)
         check_tickets(copy_results(desk, win), 5)
         assert program.running()
+
+
+def allowed_session_end_ends_only_when_the_session_does(executable):
+    with WineDesktop(executable) as desk:
+        for ends in (False, True):
+            program = desk.start_program()
+            win = main_window(desk, program)
+            # Windows asks first; the answer 否 lets the log-off go ahead.
+            query = desk.send_in_background(CAPTION, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF)
+            desk.answer_box(CLOSE_QUESTION, "n")
+            assert query.result() == 1, "否 must let the session end"
+            assert desk.send(CAPTION, WM_ENDSESSION, ends, ENDSESSION_LOGOFF) == 0
+            if ends:
+                # The session ends: the program goes with it, asking nothing more.
+                code = program.wait_exit()
+                assert code == 0, f"ended with {code:#x} at the session's end"
+                assert not desk.find_windows(CLOSE_QUESTION), "the session's end asked again"
+                continue
+            # Cancelled (another program objected): the window stays, and a close asks again.
+            assert program.running() and desk.is_mapped(win), "a cancelled end ended the program"
+            close = desk.send_in_background(CAPTION, WM_CLOSE)
+            wait_until(lambda: desk.find_windows(CLOSE_QUESTION) or not program.running(),
+                       "the close question, or the program's end")
+            if not program.running():
+                raise HarnessError("the close after a cancelled session end asked nothing")
+            desk.answer_box(CLOSE_QUESTION, "n")
+            assert close.result() == 0
+            code = program.wait_exit()
+            assert code == 0, f"ended with {code:#x} after 否"

@@ -10,6 +10,7 @@ from draw_cases import (BRANDING, CAPTION, CLOSE_QUESTION, COPY, COUNT, RESULTS_
 
 OUTER_SIZE = (384, 303)
 START, STOP = "开始算号", "停止算号"  # 按钮1 when idle and during a run
+FATAL_EXIT_CODE = 0xFFFFFFFF  # -1, as GetExitCodeProcess reads it after a fatal error
 
 
 def main_window(desk, program):

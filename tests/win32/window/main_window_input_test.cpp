@@ -247,6 +247,27 @@ TEST_F(MainWindowTest, TheSessionsEndAsksTheQueryAndObjectsWhenItSaysSo) {
     EXPECT_FALSE(askedMayAsk);
 }
 
+// Windows may end the process as soon as WM_ENDSESSION returns: what the handler queued must be
+// done by then.
+TEST_F(MainWindowTest, OnlyTheSessionsRealEndIsRaisedAndWhatItQueuesHappensAtOnce) {
+    int ended = 0;
+    int destroying = 0;
+    window().events().sessionEnded = [&] {
+        ++ended;
+        layer().destroyQueued();
+    };
+    window().events().destroying = [&] {
+        ++destroying;
+    };
+    SendMessageW(window().handle(), WM_ENDSESSION, FALSE, 0);
+    EXPECT_EQ(ended, 0);
+    ASSERT_NE(window().handle(), nullptr);
+    SendMessageW(window().handle(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(window().handle(), nullptr);
+    EXPECT_EQ(destroying, 1);
+}
+
 TEST_F(MainWindowTest, TheTrayMenuItemsRaiseTheirEvents) {
     int shown = 0;
     int exits = 0;
