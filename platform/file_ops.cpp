@@ -80,29 +80,11 @@ bool linkWithoutReplacing(const std::string& temporary, const std::string& path)
     return ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0;
 }
 
-} // namespace
-
-bool writeNewFileThroughTemporaryName(const std::string& path, const FileFiller& fill,
-                                      mode_t mode) {
-    if (path.empty() || path.back() == '/' || entryExists(path)) {
-        return false;
-    }
-    const std::size_t slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string temporary = folderOf(path) + "/." + name + ".partial-XXXXXX";
-    FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.get() < 0) {
-        return false;
-    }
-    const bool written = fillAndSync(file.get(), fill, mode);
-    if (!written || !linkWithoutReplacing(temporary, path)) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
-}
-
-bool replaceFileAtomically(const std::string& path, std::span<const std::byte> bytes, mode_t mode) {
+// Fills a temporary file of a dot-name beside `path` and, once it is whole and on disk, hands it
+// to `putInPlace` to give it its final name; a temporary file left over is removed again.
+bool writeThroughTemporaryName(const std::string& path, const FileFiller& fill, mode_t mode,
+                               bool (*putInPlace)(const std::string& temporary,
+                                                  const std::string& path)) {
     if (path.empty() || path.back() == '/') {
         return false;
     }
@@ -113,14 +95,28 @@ bool replaceFileAtomically(const std::string& path, std::span<const std::byte> b
     if (file.get() < 0) {
         return false;
     }
-    const bool written = fillAndSync(
-        file.get(), [bytes](int fd) { return writeAll(fd, bytes); }, mode);
-    // rename replaces a file or a link in one step, and refuses to put a file over a folder.
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!fillAndSync(file.get(), fill, mode) || !putInPlace(temporary, path)) {
         ::unlink(temporary.c_str());
         return false;
     }
     return true;
+}
+
+// rename replaces a file or a link in one step, and refuses to put a file over a folder.
+bool renameOver(const std::string& temporary, const std::string& path) {
+    return ::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+} // namespace
+
+bool writeNewFileThroughTemporaryName(const std::string& path, const FileFiller& fill,
+                                      mode_t mode) {
+    return !entryExists(path) && writeThroughTemporaryName(path, fill, mode, linkWithoutReplacing);
+}
+
+bool replaceFileAtomically(const std::string& path, std::span<const std::byte> bytes, mode_t mode) {
+    return writeThroughTemporaryName(
+        path, [bytes](int fd) { return writeAll(fd, bytes); }, mode, renameOver);
 }
 
 bool fileHolds(int fd, std::span<const std::byte> bytes) {

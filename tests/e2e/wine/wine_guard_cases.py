@@ -3,12 +3,10 @@
 import itertools
 import os
 
-from harness import HarnessError
 from wine_desktop import WineDesktop
-from wine_window import FATAL_EXIT_CODE, end_normally, main_window, windows_of
+from wine_window import end_normally, end_with_the_error, main_window
 
 REFUSAL = "不支持多开！"
-ERROR = "错误"
 ENGINE = "SkinH_EL.dll"
 HIDDEN, READ_ONLY, SYSTEM = 0x2, 0x1, 0x4
 
@@ -100,11 +98,5 @@ def damaged_engine_replaced_or_the_error_and_exit_code_minus_one(executable):
                     assert now.read() == engine, f"{label}: not the carried engine"
                 end_normally(desk, program)
                 continue
-            box = desk.wait_window(ERROR)
-            # The error stands alone: the main window was never shown.
-            if windows_of(desk, program) != [ERROR]:
-                raise HarnessError(f"{label}: windows {windows_of(desk, program)}")
-            desk.key(box, "Return")
-            code = program.wait_exit()
-            assert code == FATAL_EXIT_CODE, f"{label}: ended with {code:#x}"
+            end_with_the_error(desk, program, label)
             assert (os.path.isdir(entry), os.path.getsize(entry)) == kind, f"{label}: replaced"

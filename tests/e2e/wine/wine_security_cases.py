@@ -4,13 +4,11 @@ uses, nor one named like its skin engine. The planted library leaves a marker wh
 import os
 import shutil
 
-from harness import HarnessError
 from wine_desktop import WineDesktop
-from wine_window import (CLOSE_QUESTION, FATAL_EXIT_CODE, SECONDS, START, START_STOP, TIMED_MODE,
-                         end_normally, main_window, set_line_edit, wait_button, windows_of)
+from wine_window import (CLOSE_QUESTION, SECONDS, START, START_STOP, TIMED_MODE, end_normally,
+                         end_with_the_error, main_window, set_line_edit, wait_button)
 
 ENGINE = "SkinH_EL.dll"
-ERROR = "错误"
 HIDDEN = 0x2
 
 
@@ -77,11 +75,6 @@ def planted_engine_never_runs(executable):
                     f"{label}: the folder holds {os.listdir(folder)}"
                 end_normally(desk, program)
             else:
-                box = desk.wait_window(ERROR)
-                if windows_of(desk, program) != [ERROR]:
-                    raise HarnessError(f"{label}: windows {windows_of(desk, program)}")
-                desk.key(box, "Return")
-                code = program.wait_exit()
-                assert code == FATAL_EXIT_CODE, f"{label}: ended with {code:#x}"
+                end_with_the_error(desk, program, label)
                 assert _read(engine) == planted, f"{label}: another's file was changed"
             assert not os.path.exists(marker), f"{label}: the planted {ENGINE} ran"

@@ -10,6 +10,7 @@ from draw_cases import (BRANDING, CAPTION, CLOSE_QUESTION, COPY, COUNT, RESULTS_
 
 OUTER_SIZE = (384, 303)
 START, STOP = "开始算号", "停止算号"  # 按钮1 when idle and during a run
+ERROR = "错误"  # the caption of the box a start that cannot go on shows
 FATAL_EXIT_CODE = 0xFFFFFFFF  # -1, as GetExitCodeProcess reads it after a fatal error
 
 
@@ -87,3 +88,13 @@ def end_normally(desk, program):
     desk.answer_box(CLOSE_QUESTION, "n")
     status = program.wait_exit()
     assert status == 0, f"{program.name} ended with {status}"
+
+
+def end_with_the_error(desk, program, label):
+    """The "错误" box standing alone (the main window never shown), answered: exit code -1."""
+    box = desk.wait_window(ERROR)
+    if windows_of(desk, program) != [ERROR]:
+        raise HarnessError(f"{label}: windows {windows_of(desk, program)}")
+    desk.key(box, "Return")
+    code = program.wait_exit()
+    assert code == FATAL_EXIT_CODE, f"{label}: ended with {code:#x}"
