@@ -11,11 +11,15 @@
 //   probe attributes PATH      the attributes in hexadecimal; status 1 when there is no entry
 //   probe toplevels CLASS      one line per top-level window of that class (any, for "*"):
 //                              "class<TAB>visible<TAB>left top right bottom<TAB>caption"
+//   probe desktop WIDTHxHEIGHT starts the prefix's desktop, waits until Windows has the primary
+//                              screen at that size, prints "ready", and keeps the desktop up
+//                              until its standard input ends
 //
 // Status 1 when the window or file is not there, 2 on a wrong command line. Output is UTF-8.
 #include "win32/system/wide_text.h"
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -155,6 +159,27 @@ int fileAttributes(const std::wstring& path) {
     return 0;
 }
 
+// A prefix made without a display holds Wine's default screen, and the first desktop started on a
+// display writes that display's screen into it; a program that starts meanwhile may read the old
+// screen, or none while it is being written, and then Wine never maps its window. Held up, the
+// desktop is written once, before any program of a test starts.
+int holdDesktop(const std::wstring& size) {
+    int width = 0;
+    int height = 0;
+    if (std::swscanf(size.c_str(), L"%dx%d", &width, &height) != 2) {
+        return 2;
+    }
+    GetDesktopWindow();
+    while (GetSystemMetrics(SM_CXSCREEN) != width || GetSystemMetrics(SM_CYSCREEN) != height) {
+        Sleep(20);
+    }
+    print("ready\n");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -173,6 +198,8 @@ int wmain(int argc, wchar_t** argv) {
         status = describeActive();
     } else if (command == L"attributes") {
         status = fileAttributes(argv[2]);
+    } else if (command == L"desktop") {
+        status = holdDesktop(argv[2]);
     }
     std::fflush(stdout);
     return status;
