@@ -1,5 +1,6 @@
 #include "app/end_signals.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <array>
 #include <cerrno>
@@ -13,7 +14,7 @@ namespace {
 
 constexpr std::array endSignals{SIGTERM, SIGINT};
 
-// Written by the signal handler, read by the event loop. Only one EndOnSignals lives at a time.
+// Written by the signal handler, read by the event loop.
 int pipeEnds[2] = {-1, -1};
 
 extern "C" void onEndSignal(int /*number*/) {
@@ -26,14 +27,11 @@ extern "C" void onEndSignal(int /*number*/) {
 
 } // namespace
 
-EndOnSignals::EndOnSignals(std::function<void()> onEndRequest)
-    : onEndRequest_(std::move(onEndRequest)) {
+EndOnSignals::EndOnSignals() {
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
         pipeEnds[0] = pipeEnds[1] = -1;
         return; // the signals keep their default effect: the program still ends
     }
-    notifier_ = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [this] { drain(); });
     struct sigaction action = {};
     action.sa_handler = onEndSignal;
     sigemptyset(&action.sa_mask);
@@ -54,6 +52,17 @@ EndOnSignals::~EndOnSignals() {
             end = -1;
         }
     }
+}
+
+void EndOnSignals::answerFromEventLoop(std::function<void()> onEndRequest) {
+    onEndRequest_ = std::move(onEndRequest);
+    if (pipeEnds[0] < 0 || notifier_ != nullptr) {
+        return;
+    }
+    // A child of the application: a socket notifier must not outlive its event dispatcher.
+    notifier_ =
+        new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier_, &QSocketNotifier::activated, notifier_, [this] { drain(); });
 }
 
 void EndOnSignals::drain() {

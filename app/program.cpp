@@ -11,21 +11,37 @@ Program::Program(ProgramLocation location, StartupSteps startupSteps)
 
 Program::~Program() = default;
 
-void Program::loadMainWindow() {
-    // Nothing can go on without the window: like every road the program cannot go on from, this
-    // one ends with the error box and status 255, not with an abort.
+namespace {
+
+// Nothing can go on without the window: like every road the program cannot go on from, this one
+// ends with the error box and status 255, not with an abort.
+template <typename Step> void orEndForWantOfMemory(Step step) {
     try {
-        loadMainWindowOrThrow();
+        step();
     } catch (const std::bad_alloc&) {
         fatalError(QStringLiteral("内存不足：无法载入主窗口。"));
     }
 }
 
-void Program::loadMainWindowOrThrow() {
+} // namespace
+
+void Program::createMainWindow() {
+    orEndForWantOfMemory([this] { createMainWindowOrThrow(); });
+}
+
+void Program::loadMainWindow() {
+    orEndForWantOfMemory([this] {
+        if (!mainWindow_) {
+            createMainWindowOrThrow();
+        }
+        mainWindow_->load();
+    });
+}
+
+void Program::createMainWindowOrThrow() {
     mainWindow_ = std::make_unique<MainWindow>();
     windowLayer_.attach(*mainWindow_);
     bindHandlers();
-    mainWindow_->load();
 }
 
 } // namespace vintrale

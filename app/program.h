@@ -20,8 +20,11 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Creates the main window, binds every handler, raises the created event and shows the
-    // window unless the created event destroyed it.
+    // Creates the main window and binds every handler to it, without raising any event yet, so
+    // that the caller can follow the window's end from its created event on.
+    void createMainWindow();
+    // Creates the main window unless createMainWindow did, raises the created event and shows
+    // the window unless the created event destroyed it.
     void loadMainWindow();
     // Runs once, after the event loop: frees the formats.
     void exitCleanup() { handlers_.exitCleanup(); }
@@ -36,12 +39,12 @@ public:
     TrayBehaviour& trayBehaviour() { return handlers_.trayBehaviour(); }
     QtSystemLayer& system() { return system_; }
     TrayIcon& trayIcon() { return system_.trayIcon(); }
-    // Exists from loadMainWindow on.
+    // Exists from createMainWindow or loadMainWindow on.
     bool hasMainWindow() const { return mainWindow_ != nullptr; }
     MainWindow& mainWindow() { return *mainWindow_; }
 
 private:
-    void loadMainWindowOrThrow();
+    void createMainWindowOrThrow();
     void bindHandlers();
 
     QtSystemLayer system_;

@@ -1,6 +1,8 @@
+#include "app/display_watch.h"
 #include "app/end_signals.h"
 #include "app/program.h"
 #include "app/qt_start_settings.h"
+#include "platform/fatal_error.h"
 #include "platform/log.h"
 #include "platform/program_location.h"
 #include "window/fonts.h"
@@ -16,7 +18,33 @@
 
 namespace vintrale {
 
+namespace {
+
+std::string baseNameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A request to end the program (SIGTERM, SIGINT), answered from whichever event loop runs.
+void answerEndRequest(Program* program) {
+    if (isEndingFatally()) {
+        // The error box stands for an end already decided: it comes now, the same way.
+        endFatally();
+    }
+    // The orderly end, as "退出程序" takes it: the window's destruction ends every loop, a box's
+    // too. A second request while the first is handled changes nothing: it is queued. Before
+    // the window exists only a fatal error's box can run a loop.
+    if (program != nullptr && program->hasMainWindow() &&
+        !program->mainWindow().isClosedForGood()) {
+        program->mainWindow().destroyQueued();
+    }
+}
+
+} // namespace
+
 int startRoutine(const char* programName) {
+    // From the first moment: a request to end is kept until a loop can answer it.
+    EndOnSignals endOnSignals;
     // The program takes no command line, so Qt's own options (-reverse, -style, -session, ...)
     // must not reach it either: Qt sees the program's name and nothing else. The name still names
     // the windows' class for the window manager.
@@ -24,7 +52,9 @@ int startRoutine(const char* programName) {
     char* qtArguments[] = {name.data(), nullptr};
     int qtArgumentCount = 1;
     QtStartSettings startSettings;
+    DisplayWatch displayWatch(baseNameOf(name));
     QApplication application(qtArgumentCount, qtArguments);
+    displayWatch.release();
     startSettings.restore();
     // Hiding to the tray hides the last window; only the window's destruction ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -48,22 +78,20 @@ int startRoutine(const char* programName) {
         }
     }
 
+    Program* running = nullptr;
+    endOnSignals.answerFromEventLoop([&running] { answerEndRequest(running); });
     Program program(std::move(location),
                     StartupSteps{.applySkin = true, .refuseSecondInstance = true});
-    // Before the window loads: a signal during its start-up boxes is answered once a loop runs.
-    // A second signal while the first is handled changes nothing: the destruction is queued.
-    // Before the window exists only a fatal box can run a loop, and that road ends the process.
-    EndOnSignals endOnSignals([&program] {
-        if (program.hasMainWindow() && !program.mainWindow().isClosedForGood()) {
-            program.mainWindow().destroyQueued();
-        }
-    });
+    running = &program;
+    program.createMainWindow();
+    // From the created event on: the window's end ends every event loop, the main one and that
+    // of a box still waiting (the start-up's refusal), and the loop is not entered any more.
+    // exit() rather than quit(): quit() asks every window to close first, and a tray icon's
+    // window can refuse, which would leave the loop running with nothing on screen.
+    QObject::connect(&program.mainWindow(), &MainWindow::closedForGood, &application,
+                     [] { QCoreApplication::exit(0); });
     program.loadMainWindow();
     if (!program.mainWindow().isClosedForGood()) {
-        // exit() rather than quit(): quit() asks every window to close first, and a tray icon's
-        // window can refuse, which would leave the loop running with nothing on screen.
-        QObject::connect(&program.mainWindow(), &MainWindow::closedForGood, &application,
-                         [] { QCoreApplication::exit(0); });
         QApplication::exec();
     }
     program.exitCleanup();

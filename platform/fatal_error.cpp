@@ -6,9 +6,23 @@
 
 namespace vintrale {
 
+namespace {
+
+bool endingFatally = false;
+
+} // namespace
+
 void fatalError(const QString& message) {
+    endingFatally = true;
     showMessageBox(message, QStringLiteral("错误"), MessageStyle::error);
-    // _Exit skips atexit handlers and static destructors: nothing of the program runs any more.
+    endFatally();
+}
+
+bool isEndingFatally() {
+    return endingFatally;
+}
+
+void endFatally() {
     std::_Exit(-1);
 }
 

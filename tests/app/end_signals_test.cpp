@@ -15,7 +15,8 @@ TEST(EndOnSignals, EachSignalAsksForTheEndFromTheEventLoop) {
         SCOPED_TRACE(number);
         int requests = 0;
         {
-            EndOnSignals watch([&requests] { ++requests; });
+            EndOnSignals watch;
+            watch.answerFromEventLoop([&requests] { ++requests; });
             ASSERT_EQ(std::raise(number), 0);
             EXPECT_EQ(requests, 0); // not from inside the signal handler
             EXPECT_TRUE(QTest::qWaitFor([&requests] { return requests == 1; }));
@@ -27,6 +28,20 @@ TEST(EndOnSignals, EachSignalAsksForTheEndFromTheEventLoop) {
         struct sigaction now = {};
         ASSERT_EQ(sigaction(number, nullptr, &now), 0);
         EXPECT_EQ(now.sa_handler, SIG_DFL);
+    }
+}
+
+// A signal that comes before anything can answer it (while Qt starts, before the window loads)
+// neither ends the process by default nor gets lost: the first loop answers it.
+TEST(EndOnSignals, ASignalBeforeTheAnswerIsKeptForIt) {
+    for (const int number : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(number);
+        int requests = 0;
+        EndOnSignals watch;
+        ASSERT_EQ(std::raise(number), 0);
+        QCoreApplication::processEvents();
+        watch.answerFromEventLoop([&requests] { ++requests; });
+        EXPECT_TRUE(QTest::qWaitFor([&requests] { return requests == 1; }));
     }
 }
 

@@ -4,14 +4,17 @@ dies, and hostile text pasted into the edit boxes."""
 
 import itertools
 import os
+import resource
 import shutil
 import signal
+import subprocess
+import tempfile
 
 from draw_cases import (COPY, COUNT, SECONDS, START_STOP, TIMED_MODE, RESULTS_BOX, check_tickets,
                         copy_results)
 from guard_cases import (ENGINE, ERROR, REFUSAL, end_normally, installed_library_folder,
                          main_window_of, searchable_engines, windows_of)
-from harness import Desktop, HarnessError, wait_until
+from harness import Desktop, HarnessError, die_with_parent, wait_until
 from tray_cases import hide_to_tray
 
 CAPTION = "Vintrale"
@@ -287,6 +290,46 @@ def end_signals_during_a_run(executable):
                     f"{what}: left {os.listdir(folder)}"
 
 
+def refusal_waiting(desk):
+    """A second start of a running executable, its "不支持多开！" box up and unanswered."""
+    first = desk.start_program()
+    main_window_of(desk, first)
+    second = desk.start_program(name=first.name)
+    wait_until(lambda: windows_of(desk, second) == [REFUSAL], "the refusal of the second start")
+    return second
+
+
+def error_waiting(desk):
+    """A start that cannot go on, its "错误" box up and unanswered: the engine is a text."""
+    folder = os.path.join(desk.folder, f"damaged-{len(desk.programs)}")
+    os.makedirs(folder)
+    with open(os.path.join(folder, ENGINE), "wb") as engine:
+        engine.write(b"not a library\n")
+    if searchable_engines():
+        raise HarnessError("an engine the search finds spoils this case")
+    program = desk.start_program(folder=os.path.basename(folder))
+    wait_until(lambda: windows_of(desk, program) == [ERROR], "the error box of the start")
+    return program
+
+
+# A box of the start-up, and the status an end request gives with it up: the refusal's orderly
+# end, or the fatal end the error box stands for.
+START_UP_BOXES = [(refusal_waiting, 0), (error_waiting, 255)]
+
+
+def end_signals_while_a_start_up_box_waits(executable):
+    with Desktop(executable) as desk:
+        for number in (signal.SIGTERM, signal.SIGINT):
+            for box_up, expected in START_UP_BOXES:
+                what = f"{number.name} with {box_up.__name__.replace('_', ' ')}"
+                program = box_up(desk)
+                others = [p for p in desk.programs if p is not program and p.running()]
+                os.kill(program.pid, number)
+                status = program.wait_exit(timeout=10)
+                assert status == expected, f"{what}: ended with {status}"
+                assert all(p.running() for p in others), f"{what}: another instance ended"
+
+
 def display_going_away_ends_the_program(executable):
     with Desktop(executable) as desk:
         program = desk.start_program()
@@ -298,6 +341,66 @@ def display_going_away_ends_the_program(executable):
         assert status >= 0, f"ended by signal {-status}"
         cores = [n for n in os.listdir(desk.folder) if n.startswith("core")]
         assert not cores, cores
+
+
+def unused_display_number():
+    """An X display number nothing listens on, by path or by abstract socket."""
+    with open("/proc/net/unix", encoding="utf-8") as sockets:
+        listening = sockets.read()
+    for number in range(4000, 5000):
+        socket = f"/tmp/.X11-unix/X{number}"
+        if not os.path.exists(socket) and socket not in listening:
+            return number
+    raise HarnessError("no unused display number")
+
+
+# What a start is told about the display, when there is none it could use ({unused}: a display
+# number nothing listens on).
+NO_DISPLAY_STARTS = [
+    ("nothing named", {}),
+    ("a display nothing listens on", {"DISPLAY": ":{unused}"}),
+    ("a display name that names nothing", {"DISPLAY": "nonsense"}),
+    ("Wayland without a compositor",
+     {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": "vintrale-e2e-no-compositor"}),
+]
+
+
+def allow_core_dumps():
+    die_with_parent()
+    _soft, hard = resource.getrlimit(resource.RLIMIT_CORE)
+    resource.setrlimit(resource.RLIMIT_CORE, (hard, hard))
+
+
+def no_display_says_so_in_one_line_and_ends_with_status_one(executable):
+    folder = tempfile.mkdtemp(prefix="vintrale-e2e-")
+    try:
+        app, runtime = os.path.join(folder, "app"), os.path.join(folder, "run")
+        os.makedirs(app)
+        os.makedirs(runtime, mode=0o700)
+        path = os.path.join(app, "vintrale")
+        shutil.copy2(executable, path)
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY",
+                            "XDG_SESSION_TYPE")}
+        # A login session's runtime folder: without one the Wayland library adds a line of its own.
+        env.update({"LANG": "C.UTF-8", "DBUS_SESSION_BUS_ADDRESS": "disabled:",
+                    "XDG_RUNTIME_DIR": runtime})
+        unused = unused_display_number()
+        for label, settings in NO_DISPLAY_STARTS:
+            told = {k: v.format(unused=unused) for k, v in settings.items()}
+            result = subprocess.run([path], env={**env, **told}, cwd=app,
+                                    capture_output=True, text=True, timeout=30,
+                                    stdin=subprocess.DEVNULL, preexec_fn=allow_core_dumps)
+            lines = result.stderr.splitlines()
+            # A negative status is a death by signal: Qt's abort, with its core dump.
+            assert result.returncode == 1, \
+                f"{label}: ended with {result.returncode}: {result.stderr}"
+            assert len(lines) == 1 and lines[0].startswith("vintrale: "), \
+                f"{label}: {result.stderr!r}"
+            assert not result.stdout, f"{label}: {result.stdout!r}"
+            assert os.listdir(app) == ["vintrale"], f"{label}: {os.listdir(app)}"
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 def paste(desk, win, centre, text):

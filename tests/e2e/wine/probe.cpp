@@ -17,6 +17,9 @@
 //   probe send CAPTION MESSAGE [WPARAM [LPARAM]]
 //                              sends the message (numbers, 0x for hexadecimal) to the window
 //                              and prints "result N" once the window has answered
+//   probe desktop WIDTHxHEIGHT starts the prefix's desktop, waits until Windows has the primary
+//                              screen at that size, prints "ready", and keeps the desktop up
+//                              until its standard input ends
 //
 // Status 1 when the window, file or program is not there, 2 on a wrong command line. Output is
 // UTF-8.
@@ -25,6 +28,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -204,6 +208,27 @@ int sendMessage(const std::wstring& caption, int argc, wchar_t** argv) {
     return 0;
 }
 
+// A prefix made without a display holds Wine's default screen, and the first desktop started on a
+// display writes that display's screen into it; a program that starts meanwhile may read the old
+// screen, or none while it is being written, and then Wine never maps its window. Held up, the
+// desktop is written once, before any program of a test starts.
+int holdDesktop(const std::wstring& size) {
+    int width = 0;
+    int height = 0;
+    if (std::swscanf(size.c_str(), L"%dx%d", &width, &height) != 2) {
+        return 2;
+    }
+    GetDesktopWindow();
+    while (GetSystemMetrics(SM_CXSCREEN) != width || GetSystemMetrics(SM_CYSCREEN) != height) {
+        Sleep(20);
+    }
+    print("ready\n");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -229,6 +254,8 @@ int wmain(int argc, wchar_t** argv) {
         status = describeActive();
     } else if (command == L"attributes") {
         status = fileAttributes(argv[2]);
+    } else if (command == L"desktop") {
+        status = holdDesktop(argv[2]);
     }
     std::fflush(stdout);
     return status;

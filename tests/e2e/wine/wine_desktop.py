@@ -26,11 +26,13 @@ prefix), VINTRALE_WINE_RUN (scripts/wine-run) and VINTRALE_WINE_PROBE (the probe
 
 import os
 import re
+import select
 import shutil
 import subprocess
+import time
 
 from harness import TRAYER_ARGS, Desktop, HarnessError, Program, SkipCase
-from waiting import DEFAULT_TIMEOUT, wait_until
+from waiting import DEFAULT_TIMEOUT, die_with_parent, wait_until
 import wine_prefix
 
 
@@ -83,7 +85,34 @@ class WineDesktop(Desktop):
         except BaseException:
             shutil.rmtree(self.folder, ignore_errors=True)
             raise
-        return super().__enter__()
+        super().__enter__()
+        try:
+            self._hold_desktop()
+        except BaseException:
+            self._stop_all()
+            raise
+        return self
+
+    def _hold_desktop(self):
+        """Starts the prefix's desktop on this display and keeps it up until teardown, once
+        Windows has this display's screen. The prefix comes with Wine's default screen, and the
+        desktop rewrites it for the display it starts on: a program started meanwhile could read
+        the old screen, or none, and Wine then leaves its window unmapped for good."""
+        width, height = self.screen
+        holder = subprocess.Popen(
+            [self.wine_run, self.prefix, self.probe_exe, "desktop", f"{width}x{height}"],
+            env=self.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL, preexec_fn=die_with_parent)
+        self._helpers.append(("wine desktop", holder))
+        deadline = time.monotonic() + DEFAULT_TIMEOUT
+        while True:
+            ready, _, _ = select.select([holder.stdout], [], [], max(0, deadline - time.monotonic()))
+            line = holder.stdout.readline() if ready else b""
+            if line.strip() == b"ready":
+                return
+            if holder.poll() is not None or time.monotonic() >= deadline:
+                raise HarnessError(f"Windows never had the screen at {width}x{height}"
+                                   f" (holder status {holder.poll()})")
 
     def _report_failure(self):
         super()._report_failure()
@@ -102,6 +131,10 @@ class WineDesktop(Desktop):
     def _stop_all(self):
         for program in self.programs:
             program.stop()
+        for label, process in self._helpers:
+            if label == "wine desktop":
+                process.stdin.close()
+                process.stdout.close()
         if os.path.isdir(self.prefix):
             # Ends explorer and whatever else still runs in the prefix, then the server itself.
             subprocess.run(["wineserver", "-k"], env=self.env, stdin=subprocess.DEVNULL,

@@ -21,13 +21,15 @@ def window_centred_at_its_outer_size(executable):
         with WineDesktop(executable, screen=screen) as desk:
             program = desk.start_program()
             win = main_window(desk, program)
+            # Windows' frame is read once the window manager has framed and placed the window,
+            # which Wine follows: not while a move of the window manager's may be on its way.
+            _cx, _cy, x_width, x_height = desk.placed_client_geometry(win)
             (x, y, width, height), client, seen_screen = window_frame(desk)
             assert seen_screen == screen, f"Windows sees a screen of {seen_screen}"
             assert (width, height) == OUTER_SIZE, f"{screen}: outer size {width}x{height}"
             expected = ((screen[0] - width) // 2, (screen[1] - height) // 2)
             assert (x, y) == expected, f"{screen}: placed at {x},{y}, not {expected}"
             # Under Wine the X window is the client area; it must be what Windows says it is.
-            _cx, _cy, x_width, x_height = desk.placed_client_geometry(win)
             assert (x_width, x_height) == client, f"X client {x_width}x{x_height}, {client}"
 
 
