@@ -143,16 +143,6 @@ def dragging_by_the_count_label_keeps_the_keyboard_focus(executable):
                    f"the typed digits in 编辑框2 (clipboard {desk.clipboard_text()!r})")
 
 
-def settled_picture(desk, win, width, height):
-    """The window's picture once two grabs in a row agree: framed, placed and painted."""
-    pictures = []
-
-    def settled():
-        pictures.append(desk.grab(win, 0, 0, width, height))
-        return len(pictures) >= 2 and pictures[-1] == pictures[-2] and pictures[-1]
-    return wait_until(settled, "the window's picture to settle")
-
-
 def qt_command_line_options_change_nothing(executable):
     with Desktop(executable) as desk:
         plain = desk.start_program()
@@ -161,7 +151,7 @@ def qt_command_line_options_change_nothing(executable):
         # being framed cannot be grabbed.
         left, top, width, height = desk.placed_client_geometry(win)
         desk.move_pointer(left + width + 20, top + height + 20)  # off the window
-        reference = settled_picture(desk, win, width, height)
+        reference = desk.settled_grab(win, 0, 0, width, height)
         desk.key(win, "Escape")
         desk.answer_box(CLOSE_QUESTION, "n")
         assert plain.wait_exit() == 0

@@ -166,3 +166,13 @@ class WindowQueries:
             raise HarnessError(f"could not grab {width}x{height}+{x}+{y} of {win}: "
                                f"{result.stderr.decode(errors='replace')}")
         return result.stdout
+
+    def settled_grab(self, win, x, y, width, height):
+        """A part of the window once two grabs in a row agree: what a window shows after a
+        repaint it still owes (a box just closed over it, a frame just put round it)."""
+        pictures = []
+
+        def settled():
+            pictures.append(self.grab(win, x, y, width, height))
+            return len(pictures) >= 2 and pictures[-1] == pictures[-2] and pictures[-1]
+        return wait_until(settled, "the window's picture to settle")

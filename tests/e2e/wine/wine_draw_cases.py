@@ -34,13 +34,15 @@ def run_churns_then_holds_its_tickets(executable):
 
         desk.click_child(win, *START_STOP)
         wait_button(desk, win, START)
+        held = desk.settled_grab(win, *RESULTS_BOX)
         tickets = copy_results(desk, win)
         check_tickets(tickets, 5)
         assert desk.window_name(win) == BRANDING
-        # Stopped, the box keeps the last tickets, and the next copy gives the same lines.
-        held = desk.grab(win, *RESULTS_BOX)
+        # Stopped, the box keeps the last tickets: the next copy gives the same lines, and once
+        # Wine has repainted what the two 恭喜！ boxes covered, it shows what it showed at the stop.
         assert copy_results(desk, win) == tickets
-        assert desk.grab(win, *RESULTS_BOX) == held, "the box changed after the stop"
+        wait_until(lambda: desk.grab(win, *RESULTS_BOX) == held,
+                   "the box to show again the tickets it held at the stop")
 
 
 def copy_refuses_an_empty_box(executable):
