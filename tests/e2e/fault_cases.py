@@ -300,11 +300,10 @@ def refusal_waiting(desk):
 
 
 def error_waiting(desk):
-    """A start that cannot go on, its "错误" box up and unanswered: the engine is a text."""
+    """A start that cannot go on, its "错误" box up and unanswered: a folder stands under the
+    engine's name (a file there would be replaced by the carried engine, and the start go on)."""
     folder = os.path.join(desk.folder, f"damaged-{len(desk.programs)}")
-    os.makedirs(folder)
-    with open(os.path.join(folder, ENGINE), "wb") as engine:
-        engine.write(b"not a library\n")
+    os.makedirs(os.path.join(folder, ENGINE))
     if searchable_engines():
         raise HarnessError("an engine the search finds spoils this case")
     program = desk.start_program(folder=os.path.basename(folder))
