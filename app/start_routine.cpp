@@ -20,11 +20,6 @@ namespace vintrale {
 
 namespace {
 
-std::string baseNameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // A request to end the program (SIGTERM, SIGINT), answered from whichever event loop runs.
 void answerEndRequest(Program* program) {
     if (isEndingFatally()) {
@@ -52,7 +47,7 @@ int startRoutine(const char* programName) {
     char* qtArguments[] = {name.data(), nullptr};
     int qtArgumentCount = 1;
     QtStartSettings startSettings;
-    DisplayWatch displayWatch(baseNameOf(name));
+    DisplayWatch displayWatch(splitExecutablePath(name).executableName);
     QApplication application(qtArgumentCount, qtArguments);
     displayWatch.release();
     startSettings.restore();
