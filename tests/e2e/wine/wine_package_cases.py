@@ -1,6 +1,5 @@
 """The zip and the installer that a player downloads, the installer run silently under Wine."""
 
-import getpass
 import os
 import re
 import shutil
@@ -142,8 +141,11 @@ def version_resources_carry_the_project_version(executable):
 
 # The two kinds of installation: where each puts the program and its Start-menu folder, and the
 # registry root its uninstall entry goes under.
-def _kinds():
-    user = getpass.getuser()
+def _kinds(desk):
+    # The prefix's one profile besides Public is the player's.
+    users = [name for name in os.listdir(desk.drive_c("users")) if name != "Public"]
+    assert len(users) == 1, users
+    user = users[0]
     start_menu = ("Microsoft", "Windows", "Start Menu", "Programs", "Vintrale")
     return {
         "/CurrentUser": ("HKCU", rf"C:\users\{user}\AppData\Local\Programs\Vintrale",
@@ -182,7 +184,7 @@ def _expected_entry(desk, folder):
 
 
 def _check_installed(desk, executable, switch):
-    root, folder, menu = _kinds()[switch]
+    root, folder, menu = _kinds(desk)[switch]
     installed = _linux_path(desk, folder)
     assert os.path.isdir(installed), f"{switch}: nothing in {folder}"
     assert _read(os.path.join(installed, "vintrale.exe")) == _read(executable)
@@ -196,14 +198,14 @@ def _check_installed(desk, executable, switch):
 
 
 def _check_gone(desk, switch):
-    root, folder, menu = _kinds()[switch]
+    root, folder, menu = _kinds(desk)[switch]
     assert _entry(desk, root) is None, f"{switch}: the {root} entry is still there"
     assert not os.path.exists(_linux_path(desk, folder)), f"{switch}: {folder} is still there"
     assert not os.path.exists(desk.drive_c(*menu)), f"{switch}: the Start-menu folder is left"
 
 
 def _uninstall(desk, entry, switch):
-    root, folder, _ = _kinds()[switch]
+    root, folder, _ = _kinds(desk)[switch]
     found = re.fullmatch(r'"([^"]+)" /S', entry["QuietUninstallString"][1])
     assert found, entry["QuietUninstallString"]
     # The uninstaller hands its work to a copy of itself and returns at once.
