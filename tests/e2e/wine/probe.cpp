@@ -20,9 +20,12 @@
 //   probe desktop WIDTHxHEIGHT starts the prefix's desktop, waits until Windows has the primary
 //                              screen at that size, prints "ready", and keeps the desktop up
 //                              until its standard input ends
+//   probe version PATH         the file's version resource as Windows reads it (probe_package.cpp)
+//   probe values KEY           the values of a registry key, HKLM\... or HKCU\...
 //
 // Status 1 when the window, file or program is not there, 2 on a wrong command line. Output is
 // UTF-8.
+#include "tests/e2e/wine/probe_package.h"
 #include "win32/system/wide_text.h"
 
 #include <cstdint>
@@ -256,6 +259,10 @@ int wmain(int argc, wchar_t** argv) {
         status = fileAttributes(argv[2]);
     } else if (command == L"desktop") {
         status = holdDesktop(argv[2]);
+    } else if (command == L"version") {
+        status = vintrale::probe::printVersionInfo(argv[2]);
+    } else if (command == L"values") {
+        status = vintrale::probe::printRegistryValues(argv[2]);
     }
     std::fflush(stdout);
     return status;
