@@ -1,5 +1,7 @@
 """The Windows program at the display scales players use: 100 %, 150 % and 200 %."""
 
+import re
+
 from harness import wait_until
 from wine_desktop import WineDesktop
 from wine_window import CAPTION, end_normally, main_window
@@ -59,6 +61,13 @@ def layout(desk):
     return window, children
 
 
+def window_icon_sizes(desk, win):
+    """The sizes of the window's small and big icons, which Wine hands the window manager."""
+    listing = desk._run(["xprop", "-id", str(win), "_NET_WM_ICON"])
+    return {int(width) for width, height in re.findall(r"Icon \((\d+) x (\d+)\)", listing)
+            if width == height}
+
+
 def room_for_text(child, dpi):
     """The width a control's text may take: a check box's mark and the gap after it, and a
     button's border on both sides, are not the text's."""
@@ -76,9 +85,10 @@ def darkest_level(pixels):
 
 
 def controls_scale_with_the_display_and_texts_fit(executable):
-    # One table: every declared rectangle at the dpi, the window's outer size with it, each
-    # caption within its control in the control's own font, and the count box's digit in solid
-    # strokes (unsmoothed, its darkest pixel is black; smoothed in grey it is #C7C7C7 at best).
+    # One table: every declared rectangle at the dpi, the window's outer size and icons with it,
+    # each caption within its control in the control's own font, and the count box's digit in
+    # solid strokes (unsmoothed, its darkest pixel is black; smoothed in grey it is #C7C7C7 at
+    # best).
     for dpi in (96, 144, 192):
         with WineDesktop(executable, dpi=dpi) as desk:
             program = desk.start_program()
@@ -92,6 +102,10 @@ def controls_scale_with_the_display_and_texts_fit(executable):
             outer = (at_dpi(OUTER_SIZE[0], dpi), at_dpi(OUTER_SIZE[1], dpi))
             if window["outer"] != outer:
                 faults.append(f"outer size {window['outer']}, not {outer}")
+            icons = window_icon_sizes(desk, win)
+            if icons != {at_dpi(16, dpi), at_dpi(32, dpi)}:
+                faults.append(f"icons of {sorted(icons)} px, not {at_dpi(16, dpi)} and "
+                              f"{at_dpi(32, dpi)}")
             for control, (name, *_declared) in DECLARED.items():
                 child = children.get(control)
                 if child is None:
@@ -115,7 +129,7 @@ def controls_scale_with_the_display_and_texts_fit(executable):
                 faults.append(f"the count box's digit is #{level:02X}{level:02X}{level:02X} "
                               "at its darkest")
             print(f"{dpi} dpi: outer {window['outer'][0]}x{window['outer'][1]}, "
-                  f"client {window['client'][0]}x{window['client'][1]}, darkest digit "
-                  f"pixel #{level:02X}")
+                  f"client {window['client'][0]}x{window['client'][1]}, icons "
+                  f"{sorted(icons)}, darkest digit pixel #{level:02X}")
             assert not faults, f"at {dpi} dpi:\n  " + "\n  ".join(faults)
             end_normally(desk, program)
