@@ -174,7 +174,8 @@ void MainWindow::layOutForDpi(int dpi) {
         box->setDpi(dpi_);
     }
     loadIcons();
-    InvalidateRect(window_, nullptr, TRUE);
+    // The fonts were set without a redraw: the controls paint again in theirs.
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void MainWindow::placeControls() {
