@@ -67,7 +67,8 @@ def paint_glyph(picture, glyph, left, top, colour):
         for x in range(len(picture)):
             u, v = grid_point(picture, x, y)
             column, row = int(u) - left, int(v) - top
-            if 0 <= row < len(glyph) and 0 <= column < len(glyph[row]) and glyph[row][column] == "#":
+            inside = 0 <= row < len(glyph) and 0 <= column < len(glyph[row])
+            if inside and glyph[row][column] == "#":
                 picture[y][x] = colour
 
 
