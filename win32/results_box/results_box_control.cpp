@@ -1,6 +1,7 @@
 #include "win32/results_box/results_box_control.h"
 
 #include "win32/results_box/editing_rules.h"
+#include "win32/system/display_dpi.h"
 
 #include <algorithm>
 #include <cstring>
@@ -44,7 +45,20 @@ ResultsBoxControl* ResultsBoxControl::from(HWND window) {
 }
 
 ResultsBoxControl::ResultsBoxControl(HWND window)
-    : window_(window), model_(boxDefaultFormat()), measuringDc_(CreateCompatibleDC(nullptr)) {}
+    : window_(window), model_(boxDefaultFormat()), measuringDc_(CreateCompatibleDC(nullptr)),
+      dpi_(dpiOfWindow(window)) {}
+
+void ResultsBoxControl::setDpi(int dpi) {
+    if (dpi == dpi_ || dpi <= 0) {
+        return;
+    }
+    dpi_ = dpi;
+    forgetFonts();
+    forgetLayout();
+    updateScrollBar();
+    InvalidateRect(window_, nullptr, FALSE);
+    updateCaret(); // as tall as the row, which changed
+}
 
 ResultsBoxControl::~ResultsBoxControl() {
     forgetFonts();
@@ -106,6 +120,9 @@ LRESULT ResultsBoxControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SETFONT:
         return 0; // the box draws in its formats, never in a window font
+    case WM_DPICHANGED_AFTERPARENT:
+        setDpi(dpiOfWindow(window_));
+        return 0;
     case WM_VSCROLL:
         onVerticalScroll(LOWORD(wParam));
         return 0;

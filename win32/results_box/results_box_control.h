@@ -88,6 +88,10 @@ public:
 
     // Draws the lines in view into a device context the size of the client area.
     void paintInto(HDC dc, const RECT& client);
+    // The box's formats give their sizes in points; it draws them at this dpi, its window's
+    // unless told otherwise.
+    void setDpi(int dpi);
+    int dpi() const { return dpi_; }
 
 private:
     // Space between the border and the text.
@@ -153,6 +157,7 @@ private:
     std::vector<FontEntry> fonts_;
     int fontsGeneration_ = 0;
     HDC measuringDc_ = nullptr;
+    int dpi_;
     std::unordered_map<int, LaidLine> laid_;
     int topLine_ = 0;
     bool focused_ = false;

@@ -9,8 +9,8 @@ namespace vintrale::win32 {
 
 namespace {
 
-int pixelsOfTwips(int twips, HDC dc) {
-    return MulDiv(twips, GetDeviceCaps(dc, LOGPIXELSY), 1440);
+int pixelsOfTwips(int twips, int dpi) {
+    return MulDiv(twips, dpi, 1440);
 }
 
 bool isHighSurrogate(wchar_t c) {
@@ -33,7 +33,7 @@ ResultsBoxControl::FontEntry& ResultsBoxControl::fontOf(int format) {
     }
     const BoxFormat& boxFormat = model_.format(format);
     LOGFONTW logFont{};
-    logFont.lfHeight = -pixelsOfTwips(boxFormat.sizeTwips, measuringDc_);
+    logFont.lfHeight = -pixelsOfTwips(boxFormat.sizeTwips, dpi_);
     logFont.lfWeight = (boxFormat.effects & 1u) != 0 ? FW_BOLD : FW_NORMAL;
     logFont.lfItalic = (boxFormat.effects & 2u) != 0 ? TRUE : FALSE;
     logFont.lfUnderline = (boxFormat.effects & 4u) != 0 ? TRUE : FALSE;
@@ -45,7 +45,7 @@ ResultsBoxControl::FontEntry& ResultsBoxControl::fontOf(int format) {
     const HGDIOBJ old = SelectObject(measuringDc_, entry.font);
     TEXTMETRICW metrics{};
     GetTextMetricsW(measuringDc_, &metrics);
-    entry.offset = pixelsOfTwips(boxFormat.offsetTwips, measuringDc_);
+    entry.offset = pixelsOfTwips(boxFormat.offsetTwips, dpi_);
     entry.ascent = static_cast<int>(metrics.tmAscent);
     entry.descent = static_cast<int>(metrics.tmDescent);
     GetCharWidth32W(measuringDc_, 0, 127, entry.ascii.data());

@@ -1,5 +1,6 @@
 #include "win32/skin_engine/skin_look.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <optional>
@@ -258,6 +259,17 @@ SkinLook readSkinLook(std::string_view styleSheet) {
     read.border("QLineEdit", look.editBorder);
     read.border("QLineEdit:focus", look.editFocusBorder);
     read.colour("QLineEdit:disabled", "background-color", look.editDisabledFill);
+    return look;
+}
+
+SkinLook lookAtDpi(SkinLook look, int dpi) {
+    const auto scaled = [dpi](int length) {
+        return std::max(1, static_cast<int>((static_cast<long long>(length) * dpi + 48) / 96));
+    };
+    for (int* length :
+         {&look.cardRadius, &look.buttonRadius, &look.buttonFocusBorderWidth, &look.lineWidth}) {
+        *length = scaled(*length);
+    }
     return look;
 }
 

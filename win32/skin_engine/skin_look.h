@@ -32,7 +32,12 @@ struct SkinLook {
     GdiColour editBorder = 0xd0c2b8;
     GdiColour editFocusBorder = 0xeb6325;
     GdiColour editDisabledFill = 0xf9f5f1;
+    int lineWidth = 1; // the cards' and buttons' borders
 };
+
+// The lengths of a look (radii, border widths) are given at 96 dpi; the same look at another
+// dpi, each length to the nearest pixel and never thinner than one.
+SkinLook lookAtDpi(SkinLook look, int dpi);
 
 // Reads the look from a style sheet: the rules for QWidget, QGroupBox, QLabel, QPushButton (with
 // :hover, :pressed, :focus, :disabled) and QLineEdit (with :focus, :disabled). Colours are

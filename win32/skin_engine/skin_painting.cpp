@@ -1,5 +1,7 @@
 #include "win32/skin_engine/skin_painting.h"
 
+#include "win32/system/display_dpi.h"
+
 #include <string>
 
 namespace vintrale {
@@ -144,7 +146,8 @@ COLORREF surfaceColourUnder(HWND control, const SkinLook& look) {
     return look.background;
 }
 
-void paintCard(HWND groupBox, HDC dc, const SkinLook& look) {
+void paintCard(HWND groupBox, HDC dc, const SkinLook& declaredLook) {
+    const SkinLook look = lookAtDpi(declaredLook, win32::dpiOfWindow(groupBox));
     RECT client{};
     GetClientRect(groupBox, &client);
     // The clip region is the caller's (WM_PRINTCLIENT hands us its own DC): given back as it was.
@@ -172,7 +175,8 @@ void paintCard(HWND groupBox, HDC dc, const SkinLook& look) {
     {
         const BufferedPaint buffer(dc, client);
         fill(buffer.dc(), client, surfaceColourUnder(groupBox, look));
-        roundedBox(buffer.dc(), client, look.cardRadius, look.cardFill, look.cardBorder, 1);
+        roundedBox(buffer.dc(), client, look.cardRadius, look.cardFill, look.cardBorder,
+                   look.lineWidth);
         const std::wstring title = windowText(groupBox);
         if (!title.empty()) {
             const Selected font(
@@ -187,7 +191,8 @@ void paintCard(HWND groupBox, HDC dc, const SkinLook& look) {
     RestoreDC(dc, saved);
 }
 
-void paintPushButton(HWND button, HDC dc, const ButtonState& state, const SkinLook& look) {
+void paintPushButton(HWND button, HDC dc, const ButtonState& state, const SkinLook& declaredLook) {
+    const SkinLook look = lookAtDpi(declaredLook, win32::dpiOfWindow(button));
     RECT client{};
     GetClientRect(button, &client);
     const BufferedPaint buffer(dc, client);
@@ -195,7 +200,7 @@ void paintPushButton(HWND button, HDC dc, const ButtonState& state, const SkinLo
     COLORREF fillColour = look.buttonFill;
     COLORREF border = look.buttonBorder;
     COLORREF textColour = look.buttonText;
-    int borderWidth = 1;
+    int borderWidth = look.lineWidth;
     if (!state.enabled) {
         fillColour = look.buttonDisabledFill;
         border = look.buttonDisabledFill;

@@ -2,6 +2,7 @@
 
 #include "win32/system/carried_data.h"
 #include "win32/system/clipboard.h"
+#include "win32/system/display_dpi.h"
 #include "win32/system/fatal_error.h"
 #include "win32/system/file_steps.h"
 #include "win32/system/message_box.h"
@@ -39,7 +40,13 @@ private:
 } // namespace
 
 Win32SystemLayer::Win32SystemLayer()
-    : trayIcon_([] { return carriedIcon(programModule(), VINTRALE_ICON_TRAY, 32); }) {}
+    // The notification area shows small icons at the primary screen's dpi, the system's; the
+    // icon carries an image of that size, so none is stretched. Asked each time the icon is
+    // shown, so a changed scale is followed the next time.
+    : trayIcon_([] {
+          return carriedIcon(programModule(), VINTRALE_ICON_TRAY,
+                             win32::systemMetricAtDpi(SM_CXSMICON, win32::dpiOfWindow(nullptr)));
+      }) {}
 
 Win32SystemLayer::~Win32SystemLayer() = default;
 

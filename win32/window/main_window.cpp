@@ -1,6 +1,7 @@
 #include "win32/window/main_window.h"
 
 #include "win32/results_box/results_box_control.h"
+#include "win32/system/display_dpi.h"
 #include "win32/system/resource_ids.h"
 
 #include <commctrl.h>
@@ -54,15 +55,20 @@ Kind kindOf(const ControlDeclaration& declared) {
 }
 
 // The system's default GUI font: the one Windows draws its own message boxes and dialogs in, at
-// the size the player chose for them. Null when the system does not say; the stock GUI font
-// stands in then.
-HFONT makeSystemGuiFont() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof(metrics);
-    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0) == FALSE) {
+// the size the player chose for them, at the window's dpi. Null when the system does not say; the
+// stock GUI font stands in then.
+HFONT makeSystemGuiFont(int dpi) {
+    LOGFONTW font{};
+    if (!messageFontAtDpi(dpi, font)) {
         return nullptr;
     }
-    return CreateFontIndirectW(&metrics.lfMessageFont);
+    return CreateFontIndirectW(&font);
+}
+
+// The window's icon at a size of the dpi: the image of the icon nearest that size, scaled to it.
+HICON windowIcon(HINSTANCE instance, int size) {
+    return static_cast<HICON>(LoadImageW(instance, resourceName(VINTRALE_ICON_WINDOW), IMAGE_ICON,
+                                         size, size, LR_DEFAULTCOLOR));
 }
 
 } // namespace
@@ -86,12 +92,18 @@ MainWindow::~MainWindow() {
     if (font_ != nullptr) {
         DeleteObject(font_);
     }
+    for (HICON icon : {bigIcon_, smallIcon_}) {
+        if (icon != nullptr) {
+            DestroyIcon(icon);
+        }
+    }
 }
 
 bool MainWindow::create() {
     if (!ResultsBoxControl::registerClass(instance_)) {
         return false;
     }
+    // The class's icons are those of the system's dpi; the window sets its own for its dpi.
     HICON bigIcon = static_cast<HICON>(LoadImageW(
         instance_, resourceName(VINTRALE_ICON_WINDOW), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
         GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED));
@@ -116,7 +128,6 @@ bool MainWindow::create() {
         }
     }
     handCursor_ = LoadCursorW(nullptr, resourceName(32649)); // the pointing hand
-    font_ = makeSystemGuiFont();
 
     menuBar_ = CreateMenu();
     trayMenu_ = CreatePopupMenu();
@@ -124,21 +135,74 @@ bool MainWindow::create() {
     AppendMenuW(trayMenu_, MF_STRING, exitItemId, exitItemText.data());
     AppendMenuW(menuBar_, MF_POPUP, reinterpret_cast<UINT_PTR>(trayMenu_), trayMenuTitle.data());
 
-    // Centred on the whole primary screen, not its work area.
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - mainWindowOuterSize.width) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - mainWindowOuterSize.height) / 2;
-    const HWND made = CreateWindowExW(0, windowClassName, mainWindowCaption.data(),
-                                      WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, left, top,
-                                      mainWindowOuterSize.width, mainWindowOuterSize.height,
-                                      nullptr, menuBar_, instance_, this);
+    const HWND made = CreateWindowExW(
+        0, windowClassName, mainWindowCaption.data(), WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0,
+        mainWindowOuterSize.width, mainWindowOuterSize.height, nullptr, menuBar_, instance_, this);
     if (made == nullptr) {
         return false;
     }
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+    // Only the made window knows the dpi of the screen it is on.
+    dpi_ = dpiOfWindow(window_);
+    const Extent outer = atDpi(mainWindowOuterSize, dpi_);
+    // Centred on the whole primary screen, not its work area.
+    SetWindowPos(window_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - outer.width) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - outer.height) / 2, outer.width, outer.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     fitOuterSize();
     timer_.attach(window_);
-    return createControls();
+    if (!createControls()) {
+        return false;
+    }
+    layOutForDpi(dpi_);
+    return true;
+}
+
+void MainWindow::layOutForDpi(int dpi) {
+    dpi_ = dpi;
+    HFONT previous = font_;
+    font_ = makeSystemGuiFont(dpi_);
+    for (std::size_t index = 0; index < mainWindowControls.size(); ++index) {
+        if (controls_[index] != nullptr) {
+            SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(font()), FALSE);
+        }
+    }
+    if (previous != nullptr) {
+        DeleteObject(previous);
+    }
+    placeControls();
+    if (ResultsBoxControl* box = resultsBox()) {
+        box->setDpi(dpi_);
+    }
+    loadIcons();
+    // The fonts were set without a redraw: the controls paint again in theirs.
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void MainWindow::placeControls() {
+    for (std::size_t index = 0; index < mainWindowControls.size(); ++index) {
+        if (controls_[index] == nullptr) {
+            continue;
+        }
+        const ControlDeclaration& declared = mainWindowControls[index];
+        const Place place = atDpi(declared.place, dpi_);
+        const Extent size = atDpi(declared.size, dpi_);
+        SetWindowPos(controls_[index], nullptr, place.x, place.y, size.width, size.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void MainWindow::loadIcons() {
+    HICON large = windowIcon(instance_, systemMetricAtDpi(SM_CXICON, dpi_));
+    HICON little = windowIcon(instance_, systemMetricAtDpi(SM_CXSMICON, dpi_));
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(little));
+    for (HICON icon : {bigIcon_, smallIcon_}) {
+        if (icon != nullptr) {
+            DestroyIcon(icon);
+        }
+    }
+    bigIcon_ = large;
+    smallIcon_ = little;
 }
 
 bool MainWindow::createControls() {
@@ -155,9 +219,11 @@ bool MainWindow::createControls() {
             }
             HWND parent = declared.parent.empty() ? window_ : control(declared.parent);
             const std::wstring text(declared.text);
+            const Place place = atDpi(declared.place, dpi_);
+            const Extent size = atDpi(declared.size, dpi_);
             HWND made = CreateWindowExW(
-                kind.extendedStyle, kind.windowClass, text.c_str(), kind.style, declared.place.x,
-                declared.place.y, declared.size.width, declared.size.height, parent,
+                kind.extendedStyle, kind.windowClass, text.c_str(), kind.style, place.x, place.y,
+                size.width, size.height, parent,
                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + index)), instance_,
                 nullptr);
             if (made == nullptr) {
@@ -218,13 +284,14 @@ const ControlDeclaration* MainWindow::declarationOf(HWND control) const {
     return nullptr;
 }
 
-// The outer size is what is declared, frame included, whatever the frame metrics are.
+// The outer size is what is declared at the window's dpi, frame included, whatever the frame
+// metrics are.
 void MainWindow::fitOuterSize() {
+    const Extent wanted = atDpi(mainWindowOuterSize, dpi_);
     RECT outer;
     GetWindowRect(window_, &outer);
-    if (outer.right - outer.left != mainWindowOuterSize.width ||
-        outer.bottom - outer.top != mainWindowOuterSize.height) {
-        SetWindowPos(window_, nullptr, 0, 0, mainWindowOuterSize.width, mainWindowOuterSize.height,
+    if (outer.right - outer.left != wanted.width || outer.bottom - outer.top != wanted.height) {
+        SetWindowPos(window_, nullptr, 0, 0, wanted.width, wanted.height,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }

@@ -60,6 +60,8 @@ public:
     PeriodTimer& drawTimer() { return timer_; }
     // The font of the window and of every control but the results box.
     HFONT font() const;
+    // The dpi the window is laid out for: its monitor's, as Windows last told it.
+    int dpi() const { return dpi_; }
     HMENU menuBar() const { return menuBar_; }
     HMENU trayMenu() const { return trayMenu_; }
 
@@ -93,6 +95,11 @@ private:
     LRESULT colourOf(UINT message, HDC dc, HWND control);
     const ControlDeclaration* declarationOf(HWND control) const;
     void fitOuterSize();
+    // Lays the window out for a dpi: the font, every control's place and size, the icons. The
+    // window's own size is the caller's.
+    void layOutForDpi(int dpi);
+    void placeControls();
+    void loadIcons();
 
     HINSTANCE instance_;
     MainWindowEvents events_;
@@ -102,6 +109,9 @@ private:
     HMENU trayMenu_ = nullptr;
     HWND trayMenuOwner_ = nullptr;
     HFONT font_ = nullptr; // null: the stock GUI font, which is not ours to delete
+    int dpi_ = declaredDpi;
+    HICON bigIcon_ = nullptr;
+    HICON smallIcon_ = nullptr;
     HCURSOR handCursor_ = nullptr;
     PeriodTimer timer_;
     HWND lastFocus_ = nullptr;

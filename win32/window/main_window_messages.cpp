@@ -59,6 +59,17 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_GETFONT:
         return resultOf(font());
+    case WM_DPICHANGED: {
+        // Moved to a screen of another scale, or the player changed it: everything is laid out
+        // again from the declaration, and the window takes the place Windows suggests, which
+        // keeps it under the pointer while it is dragged across.
+        layOutForDpi(LOWORD(wParam));
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                     suggested->right - suggested->left, suggested->bottom - suggested->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     case WM_COMMAND:
         onCommand(wParam, lParam);
         return 0;

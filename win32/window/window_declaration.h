@@ -51,6 +51,25 @@ struct ControlDeclaration {
     ControlRole role = ControlRole::none;
 };
 
+// Every place and size here is given at 96 dpi (100 %); at another dpi the window scales them.
+inline constexpr int declaredDpi = 96;
+
+// A length of the declaration at that dpi: to the nearest pixel, halves away from zero, as
+// MulDiv rounds. At 96 dpi every length is what is declared.
+constexpr int atDpi(int length, int dpi) {
+    const long long scaled = static_cast<long long>(length) * dpi;
+    const long long magnitude = ((scaled < 0 ? -scaled : scaled) + declaredDpi / 2) / declaredDpi;
+    return static_cast<int>(scaled < 0 ? -magnitude : magnitude);
+}
+
+constexpr Place atDpi(Place place, int dpi) {
+    return {atDpi(place.x, dpi), atDpi(place.y, dpi)};
+}
+
+constexpr Extent atDpi(Extent size, int dpi) {
+    return {atDpi(size.width, dpi), atDpi(size.height, dpi)};
+}
+
 inline constexpr std::wstring_view mainWindowCaption = L"Vintrale";
 inline constexpr Extent mainWindowOuterSize{384, 303};
 inline constexpr std::wstring_view trayMenuTitle = L"托盘菜单";

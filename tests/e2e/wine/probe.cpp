@@ -17,6 +17,12 @@
 //   probe send CAPTION MESSAGE [WPARAM [LPARAM]]
 //                              sends the message (numbers, 0x for hexadecimal) to the window
 //                              and prints "result N" once the window has answered
+//   probe layout CAPTION       as a program aware of every monitor's dpi sees it: first
+//                              "dpi D outer W H client W H" for the window, then one line per
+//                              child: "id<TAB>class<TAB>style<TAB>left top right bottom<TAB>
+//                              client_w client_h<TAB>text_w text_h<TAB>text", the place in
+//                              the window's client area, the style in hexadecimal, the text's
+//                              extent in the child's own font
 //   probe desktop WIDTHxHEIGHT starts the prefix's desktop, waits until Windows has the primary
 //                              screen at that size, prints "ready", and keeps the desktop up
 //                              until its standard input ends
@@ -111,6 +117,103 @@ int listControls(const std::wstring& caption) {
             return TRUE;
         },
         0);
+    return 0;
+}
+
+// Windows gives an unaware program the lengths of a dpi-aware window scaled to 96 dpi; the layout
+// is read at the window's own.
+void seeEveryDpiAsItIs() {
+    using SetContext = HANDLE(WINAPI*)(HANDLE);
+    HMODULE user = GetModuleHandleW(L"user32.dll");
+    const auto set = reinterpret_cast<SetContext>(reinterpret_cast<void (*)()>(
+        user != nullptr ? GetProcAddress(user, "SetThreadDpiAwarenessContext") : nullptr));
+    if (set != nullptr) {
+        set(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4))); // per monitor, version 2
+    }
+}
+
+int windowDpi(HWND window) {
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    HMODULE user = GetModuleHandleW(L"user32.dll");
+    const auto forWindow = reinterpret_cast<DpiForWindow>(reinterpret_cast<void (*)()>(
+        user != nullptr ? GetProcAddress(user, "GetDpiForWindow") : nullptr));
+    return forWindow != nullptr ? static_cast<int>(forWindow(window)) : 0;
+}
+
+// The font a control draws its text in. A font is the program's own object, which another process
+// may not read; then the system's message font at the window's dpi stands in, the font the window
+// gives its controls.
+LOGFONTW fontOf(HWND control) {
+    LOGFONTW font{};
+    const auto own = reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0));
+    if (own != nullptr && GetObjectW(own, sizeof font, &font) == sizeof font) {
+        return font;
+    }
+    using ParametersForDpi = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
+    HMODULE user = GetModuleHandleW(L"user32.dll");
+    const auto forDpi = reinterpret_cast<ParametersForDpi>(reinterpret_cast<void (*)()>(
+        user != nullptr ? GetProcAddress(user, "SystemParametersInfoForDpi") : nullptr));
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (forDpi != nullptr && forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
+                                    static_cast<UINT>(windowDpi(control))) != FALSE) {
+        font = metrics.lfMessageFont;
+    }
+    return font;
+}
+
+SIZE textExtent(HWND control, const std::wstring& text) {
+    SIZE extent{};
+    const LOGFONTW logFont = fontOf(control);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT font = CreateFontIndirectW(&logFont);
+    const HGDIOBJ old = SelectObject(dc, font);
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    DeleteDC(dc);
+    return extent;
+}
+
+int describeLayout(const std::wstring& caption) {
+    seeEveryDpiAsItIs();
+    HWND window = findWindow(caption);
+    if (window == nullptr) {
+        return 1;
+    }
+    RECT frame{};
+    RECT client{};
+    GetWindowRect(window, &frame);
+    GetClientRect(window, &client);
+    print("dpi " + std::to_string(windowDpi(window)) + " outer " +
+          std::to_string(frame.right - frame.left) + " " +
+          std::to_string(frame.bottom - frame.top) + " client " + std::to_string(client.right) +
+          " " + std::to_string(client.bottom) + "\n");
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM data) -> BOOL {
+            HWND main = reinterpret_cast<HWND>(data);
+            wchar_t className[256] = {};
+            GetClassNameW(child, className, 256);
+            const std::wstring text = windowText(child);
+            RECT place{};
+            GetWindowRect(child, &place);
+            MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&place), 2);
+            RECT inside{};
+            GetClientRect(child, &inside);
+            const SIZE extent = textExtent(child, text);
+            char style[16];
+            std::snprintf(style, sizeof style, "%lx",
+                          static_cast<unsigned long>(GetWindowLongPtrW(child, GWL_STYLE)));
+            print(std::to_string(GetDlgCtrlID(child)) + "\t" + vintrale::utf8Text(className) +
+                  "\t" + style + "\t" + std::to_string(place.left) + " " +
+                  std::to_string(place.top) + " " + std::to_string(place.right) + " " +
+                  std::to_string(place.bottom) + "\t" + std::to_string(inside.right) + " " +
+                  std::to_string(inside.bottom) + "\t" + std::to_string(extent.cx) + " " +
+                  std::to_string(extent.cy) + "\t" + vintrale::utf8Text(text) + "\n");
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(window));
     return 0;
 }
 
@@ -249,6 +352,8 @@ int wmain(int argc, wchar_t** argv) {
         status = launch(argv[2]);
     } else if (command == L"window") {
         status = describeWindow(argv[2]);
+    } else if (command == L"layout") {
+        status = describeLayout(argv[2]);
     } else if (command == L"controls") {
         status = listControls(argv[2]);
     } else if (command == L"toplevels") {

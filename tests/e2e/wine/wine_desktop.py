@@ -1,6 +1,7 @@
 """The Windows program on the same private virtual desktop as the Linux one, under Wine.
 
     with WineDesktop(exe) as desk:          # everything Desktop (../harness.py) offers, and:
+                                            # (dpi=144: the prefix's screens at 150 %)
         prog = desk.start_program()         # a copy named vintrale-e2e-<pid>-<n>.exe, started by
                                             # the probe inside Wine; prog.wait_exit() is the
                                             # exit code Windows gives (4294967295 for -1)
@@ -66,8 +67,9 @@ class LaunchedProgram(Program):
 class WineDesktop(Desktop):
     program_type = LaunchedProgram
 
-    def __init__(self, executable, screen=(1024, 768), tray=True):
+    def __init__(self, executable, screen=(1024, 768), tray=True, dpi=None):
         super().__init__(executable, screen=screen, tray=tray)
+        self.dpi = dpi
         self.template = _setting("VINTRALE_WINE_TEMPLATE")
         self.wine_run = _setting("VINTRALE_WINE_RUN")
         self.probe_exe = _setting("VINTRALE_WINE_PROBE")
@@ -82,6 +84,8 @@ class WineDesktop(Desktop):
     def __enter__(self):
         try:
             wine_prefix.clone(self.template, self.prefix)
+            if self.dpi is not None:
+                wine_prefix.set_dpi(self.prefix, self.dpi)
         except BaseException:
             shutil.rmtree(self.folder, ignore_errors=True)
             raise

@@ -48,6 +48,28 @@ def clone(template, target):
         shutil.copy2(os.path.join(template, name), path)
 
 
+def set_dpi(prefix, dpi):
+    """Shows the prefix's screens at this dpi (Windows' display scale: 96 is 100 %, 144 150 %).
+
+    Wine reads the dpi from HKCU\\Control Panel\\Desktop\\LogPixels, and only where that is
+    missing from the older HKCC\\Software\\Fonts\\LogPixels, which a made prefix holds at 96; the
+    first is written straight into the clone's copy of the registry, before its server starts."""
+    path = os.path.join(prefix, "user.reg")
+    with open(path, encoding="utf-8") as registry:
+        lines = registry.read().split("\n")
+    section = next((i for i, line in enumerate(lines)
+                    if line.startswith("[Control Panel\\\\Desktop]")), None)
+    if section is None:
+        raise AssertionError(f"no Control Panel\\Desktop key in {path}")
+    end = section + 1
+    while end < len(lines) and lines[end].strip():
+        end += 1
+    kept = [line for line in lines[section + 1:end] if not line.startswith('"LogPixels"=')]
+    lines[section + 1:end] = kept + [f'"LogPixels"=dword:{dpi:08x}']
+    with open(path, "w", encoding="utf-8") as registry:
+        registry.write("\n".join(lines))
+
+
 def remove_server_folder(prefix):
     """The folder a prefix's ended server leaves behind, named after the prefix's device and
     inode: gone with it, once the server has ended."""

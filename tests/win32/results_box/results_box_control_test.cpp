@@ -107,6 +107,27 @@ TEST_F(ResultsBoxTest, OnlyTheLinesInViewAndTheLastScreenfulAreMeasured) {
     }
 }
 
+// The formats' points are drawn at the box's dpi: at 150 % and 200 % the rows grow with it, and
+// back at 96 dpi they are as before.
+TEST_F(ResultsBoxTest, RowsFollowTheDpi) {
+    refresh(20);
+    const auto rowHeight = [this] {
+        POINT point{};
+        int height = 0;
+        EXPECT_TRUE(box->caretPoint(0, point, height));
+        return height;
+    };
+    EXPECT_EQ(box->dpi(), 96);
+    const int height96 = rowHeight();
+    for (const int dpi : {144, 192, 96}) {
+        SCOPED_TRACE(dpi);
+        box->setDpi(dpi);
+        UpdateWindow(box->handle());
+        // A font's height rounds, so a pixel or two either way.
+        EXPECT_NEAR(rowHeight(), MulDiv(height96, dpi, 96), 2);
+    }
+}
+
 // The scroll bar and the wheel move the first line in view, never past either end.
 TEST_F(ResultsBoxTest, ScrollingMovesTheFirstLineWithinItsRange) {
     refresh(100);

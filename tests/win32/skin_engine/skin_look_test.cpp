@@ -73,5 +73,34 @@ TEST(SkinLook, WhatTheSheetDoesNotGiveKeepsItsValue) {
     }
 }
 
+// Radii and borders grow with the dpi, colours stay; a border stays at least one pixel wide.
+TEST(SkinLook, LengthsFollowTheDpiAndColoursStay) {
+    SkinLook given;
+    given.cardRadius = 8;
+    given.buttonRadius = 6;
+    given.buttonFocusBorderWidth = 2;
+    given.lineWidth = 1;
+    const struct {
+        int dpi;
+        int cardRadius;
+        int buttonRadius;
+        int focusWidth;
+        int lineWidth;
+    } cases[] = {
+        {96, 8, 6, 2, 1},    {120, 10, 8, 3, 1}, {144, 12, 9, 3, 2},
+        {192, 16, 12, 4, 2}, {48, 4, 3, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        const SkinLook look = lookAtDpi(given, c.dpi);
+        EXPECT_EQ(look.cardRadius, c.cardRadius);
+        EXPECT_EQ(look.buttonRadius, c.buttonRadius);
+        EXPECT_EQ(look.buttonFocusBorderWidth, c.focusWidth);
+        EXPECT_EQ(look.lineWidth, c.lineWidth);
+        EXPECT_EQ(look.buttonFill, given.buttonFill);
+        EXPECT_EQ(look.text, given.text);
+    }
+}
+
 } // namespace
 } // namespace vintrale

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <windows.h>
 
 namespace vintrale::win32 {
 namespace {
@@ -44,6 +45,42 @@ TEST(WindowDeclaration, EveryParentIsAGroupBoxAndEveryRoleIsTakenOnce) {
         }
     }
     EXPECT_EQ(roles.size(), 8u);
+}
+
+// Lengths at another dpi round as MulDiv does, halves away from zero, so the window's sizes agree
+// with what Windows computes from the same numbers.
+TEST(WindowDeclaration, LengthsScaleFrom96DpiAsMulDivRounds) {
+    for (const int dpi : {96, 120, 144, 168, 192, 240, 288}) {
+        for (int length = -400; length <= 400; ++length) {
+            ASSERT_EQ(atDpi(length, dpi), MulDiv(length, dpi, 96)) << length << " at " << dpi;
+        }
+    }
+    struct Case {
+        int dpi;
+        Extent outer;
+        Place countBox;
+        Extent countBoxSize;
+    };
+    const Case cases[] = {
+        {96, {384, 303}, {48, 13}, {40, 20}},
+        {120, {480, 379}, {60, 16}, {50, 25}},
+        {144, {576, 455}, {72, 20}, {60, 30}},
+        {192, {768, 606}, {96, 26}, {80, 40}},
+    };
+    const ControlDeclaration* countBox = declaredControl(L"编辑框2");
+    ASSERT_NE(countBox, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        const Extent outer = atDpi(mainWindowOuterSize, c.dpi);
+        EXPECT_EQ(outer.width, c.outer.width);
+        EXPECT_EQ(outer.height, c.outer.height);
+        const Place place = atDpi(countBox->place, c.dpi);
+        EXPECT_EQ(place.x, c.countBox.x);
+        EXPECT_EQ(place.y, c.countBox.y);
+        const Extent size = atDpi(countBox->size, c.dpi);
+        EXPECT_EQ(size.width, c.countBoxSize.width);
+        EXPECT_EQ(size.height, c.countBoxSize.height);
+    }
 }
 
 TEST(TabCycle, MovesAlongTheCycleSkippingControlsThatTakeNoFocus) {

@@ -3,6 +3,7 @@
 
 #include "tests/win32/window/main_window_fixture.h"
 #include "win32/results_box/results_box_control.h"
+#include "win32/system/display_dpi.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,57 @@ TEST_F(MainWindowTest, TheWindowAndItsControlsButTheResultsBoxUseTheSystemsGuiFo
     EXPECT_EQ(SendMessageW(results, WM_GETFONT, 0, 0), 0);
     const TextModel& model = window().resultsBox()->model();
     EXPECT_EQ(model.format(TextModel::defaultFormat), boxDefaultFormat());
+}
+
+// Moved to a screen of another scale, the window lays itself out again from the declaration at
+// the new dpi, in the message font of that dpi, and takes the rectangle Windows suggests; back at
+// 96 dpi everything is as declared again.
+TEST_F(MainWindowTest, ANewDpiLaysEverythingOutAgainAtTheSuggestedRectangle) {
+    HWND main = window().handle();
+    const struct {
+        int dpi;
+        RECT suggested;
+    } steps[] = {{144, {100, 50, 676, 505}}, {192, {10, 20, 778, 626}}, {96, {40, 30, 424, 333}}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.dpi);
+        SendMessageW(main, WM_DPICHANGED, MAKEWPARAM(step.dpi, step.dpi),
+                     reinterpret_cast<LPARAM>(&step.suggested));
+        EXPECT_EQ(window().dpi(), step.dpi);
+        RECT outer;
+        GetWindowRect(main, &outer);
+        EXPECT_EQ(outer.left, step.suggested.left);
+        EXPECT_EQ(outer.top, step.suggested.top);
+        EXPECT_EQ(outer.right, step.suggested.right);
+        EXPECT_EQ(outer.bottom, step.suggested.bottom);
+        LOGFONTW expected{};
+        ASSERT_TRUE(messageFontAtDpi(step.dpi, expected));
+        for (const ControlDeclaration& declared : mainWindowControls) {
+            if (declared.kind == ControlKind::timer) {
+                continue;
+            }
+            SCOPED_TRACE(::testing::PrintToString(std::wstring(declared.name)));
+            HWND made = control(declared.name);
+            RECT rect;
+            GetWindowRect(made, &rect);
+            MapWindowPoints(nullptr, GetParent(made), reinterpret_cast<POINT*>(&rect), 2);
+            const Place place = atDpi(declared.place, step.dpi);
+            const Extent size = atDpi(declared.size, step.dpi);
+            EXPECT_EQ(rect.left, place.x);
+            EXPECT_EQ(rect.top, place.y);
+            EXPECT_EQ(rect.right - rect.left, size.width);
+            EXPECT_EQ(rect.bottom - rect.top, size.height);
+            if (declared.kind == ControlKind::richTextBox) {
+                EXPECT_EQ(window().resultsBox()->dpi(), step.dpi);
+                continue;
+            }
+            LOGFONTW used{};
+            ASSERT_EQ(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(made, WM_GETFONT, 0, 0)),
+                                 sizeof(used), &used),
+                      static_cast<int>(sizeof(used)));
+            EXPECT_EQ(used.lfHeight, expected.lfHeight);
+            EXPECT_STREQ(used.lfFaceName, expected.lfFaceName);
+        }
+    }
 }
 
 TEST_F(MainWindowTest, TheWindowIsCentredAtItsOuterSizeWithOnlyTheSystemMenuAndNoMenuBar) {
