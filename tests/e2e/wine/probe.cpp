@@ -23,6 +23,9 @@
 //                              state in hexadecimal, name and value with "\", tab, CR and LF
 //                              written as \\, \t, \r and \n; "class<TAB>id<TAB>none HRESULT"
 //                              when no object is found
+//   probe listen CAPTION       prints "ready", then "valuechange CLASS" for each value change
+//                              the window's process tells screen readers of (the client area
+//                              of a window of that class), until its standard input ends
 //   probe desktop WIDTHxHEIGHT starts the prefix's desktop, waits until Windows has the primary
 //                              screen at that size, prints "ready", and keeps the desktop up
 //                              until its standard input ends
@@ -234,6 +237,56 @@ int listAccessible(const std::wstring& caption) {
     return 0;
 }
 
+void CALLBACK printValueChange(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
+                               DWORD) {
+    if (object != OBJID_CLIENT || child != CHILDID_SELF) {
+        return;
+    }
+    wchar_t className[256] = {};
+    GetClassNameW(window, className, 256);
+    print("valuechange " + vintrale::utf8Text(className) + "\n");
+    std::fflush(stdout);
+}
+
+// The events come as messages to this thread; another one waits for the end of the input.
+int listenForValueChanges(const std::wstring& caption) {
+    HWND window = findWindow(caption);
+    DWORD process = 0;
+    if (window == nullptr || GetWindowThreadProcessId(window, &process) == 0) {
+        return 1;
+    }
+    HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
+                        printValueChange, process, 0, WINEVENT_OUTOFCONTEXT);
+    if (hook == nullptr) {
+        return 1;
+    }
+    MSG message;
+    PeekMessageW(&message, nullptr, WM_USER, WM_USER,
+                 PM_NOREMOVE); // the queue the end is posted to
+    const DWORD listener = GetCurrentThreadId();
+    HANDLE inputEnd = CreateThread(
+        nullptr, 0,
+        [](void* thread) -> DWORD {
+            while (std::getchar() != EOF) {
+            }
+            PostThreadMessageW(static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(thread)),
+                               WM_QUIT, 0, 0);
+            return 0;
+        },
+        reinterpret_cast<void*>(static_cast<std::uintptr_t>(listener)), 0, nullptr);
+    print("ready\n");
+    std::fflush(stdout);
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        DispatchMessageW(&message);
+    }
+    UnhookWinEvent(hook);
+    if (inputEnd != nullptr) {
+        CloseHandle(inputEnd);
+    }
+    return 0;
+}
+
 int describeActive() {
     HWND foreground = GetForegroundWindow();
     if (foreground == nullptr) {
@@ -352,6 +405,8 @@ int wmain(int argc, wchar_t** argv) {
         status = fileAttributes(argv[2]);
     } else if (command == L"accessible") {
         status = listAccessible(argv[2]);
+    } else if (command == L"listen") {
+        status = listenForValueChanges(argv[2]);
     } else if (command == L"desktop") {
         status = holdDesktop(argv[2]);
     }

@@ -2,11 +2,14 @@
 accessibility interface (probe.cpp's accessible command, AccessibleObjectFromWindow)."""
 
 import re
+import subprocess
+import threading
 
-from harness import HarnessError
+from harness import HarnessError, wait_until
+from waiting import die_with_parent
 from wine_desktop import WineDesktop
-from wine_window import (BRANDING, START, START_STOP, STOP, check_tickets, copy_results,
-                         main_window, wait_button)
+from wine_window import (BRANDING, CAPTION, RESULTS_BOX, START, START_STOP, STOP, check_tickets,
+                         copy_results, main_window, wait_button)
 
 ROLE_SYSTEM_TEXT = 0x2A
 RESULTS_BOX_CLASS = "VintraleResultsBox"
@@ -38,16 +41,49 @@ def read_controls(desk, caption):
     return controls
 
 
-def reader_finds_the_tickets_as_copied_and_every_box_by_name(executable):
+class ValueChangeListener:
+    """The probe's listen command: the value changes the program tells screen readers of, as
+    they come."""
+
+    def __init__(self, desk, caption):
+        self.lines = []
+        self._process = subprocess.Popen(
+            [desk.wine_run, desk.prefix, desk.probe_exe, "listen", caption], env=desk.env,
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+            preexec_fn=die_with_parent)
+        desk._helpers.append(("value-change listener", self._process))
+        threading.Thread(target=self._read, daemon=True).start()
+        wait_until(lambda: "ready" in self.lines or self._process.poll() is not None,
+                   "the listener to hook the program's events")
+        if "ready" not in self.lines:
+            raise HarnessError(f"the listener ended ({self._process.poll()}) before it was ready")
+
+    def _read(self):
+        for line in self._process.stdout:
+            self.lines.append(line.decode("utf-8").strip())
+
+    def told(self, window_class):
+        return self.lines.count(f"valuechange {window_class}")
+
+
+def reader_told_once_reads_the_copied_tickets_and_every_box_name(executable):
     with WineDesktop(executable) as desk:
         program = desk.start_program()
         win = main_window(desk, program)
+        listener = ValueChangeListener(desk, CAPTION)
         desk.click_child(win, *START_STOP)
         wait_button(desk, win, STOP)
+        # Ten different pictures of the box: at least ten refreshes went by.
+        pictures = set()
+        wait_until(lambda: pictures.add(desk.grab(win, *RESULTS_BOX)) or len(pictures) >= 10,
+                   "ten refreshes of the box")
         desk.click_child(win, *START_STOP)
         wait_button(desk, win, START)
         tickets = copy_results(desk, win)
         check_tickets(tickets, 5)
+        # The run is told once it has ended, not at every refresh.
+        wait_until(lambda: listener.told(RESULTS_BOX_CLASS), "the run's end to be told")
+        assert listener.told(RESULTS_BOX_CLASS) == 1, listener.lines
 
         controls = read_controls(desk, BRANDING)
         boxes = [c for c in controls if c["class"] == RESULTS_BOX_CLASS]
