@@ -1,16 +1,19 @@
 #include "win32/results_box/results_box_control.h"
 
+#include "win32/accessibility/described_accessible.h"
 #include "win32/results_box/editing_rules.h"
 #include "win32/system/display_dpi.h"
 
 #include <algorithm>
 #include <cstring>
+#include <oleacc.h>
 
 namespace vintrale::win32 {
 
 namespace {
 
 constexpr int controlSlot = 0;
+constexpr UINT_PTR announcementTimer = 1;
 
 } // namespace
 
@@ -191,6 +194,18 @@ LRESULT ResultsBoxControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         setPlainText(lParam != 0 ? std::wstring_view(reinterpret_cast<const wchar_t*>(lParam))
                                  : std::wstring_view());
         return TRUE;
+    case WM_GETOBJECT:
+        if (const auto answer = describedClientObject(window_, wParam, lParam,
+                                                      {accessibleName_, ROLE_SYSTEM_TEXT, true})) {
+            return *answer;
+        }
+        break;
+    case WM_TIMER:
+        if (wParam == announcementTimer) {
+            announceNow();
+            return 0;
+        }
+        break;
     case WM_COPY:
         copySelection();
         return 0;
@@ -209,6 +224,7 @@ void ResultsBoxControl::setPlainText(std::wstring_view text) {
     caret_.collapseTo(0);
     caret_.setInsertionFormat(TextModel::defaultFormat);
     contentChanged();
+    scheduleAnnouncement();
 }
 
 void ResultsBoxControl::beginReplace() {
@@ -226,6 +242,7 @@ void ResultsBoxControl::endReplace() {
     caret_.collapseTo(model_.length());
     caret_.setInsertionFormat(formatBefore(model_.length()));
     contentChanged();
+    scheduleAnnouncement();
 }
 
 void ResultsBoxControl::applyFormat(const BoxFormat& format) {
@@ -238,6 +255,11 @@ void ResultsBoxControl::applyFormat(const BoxFormat& format) {
 }
 
 void ResultsBoxControl::replaceSelection(std::wstring_view text) {
+    replaceSelectionText(text);
+    scheduleAnnouncement();
+}
+
+void ResultsBoxControl::replaceSelectionText(std::wstring_view text) {
     const int from = caret_.selectionStart();
     const int removed = caret_.selectionEnd() - from;
     const int before = model_.length();
@@ -249,7 +271,8 @@ void ResultsBoxControl::replaceSelection(std::wstring_view text) {
 }
 
 void ResultsBoxControl::typeText(std::wstring_view text) {
-    replaceSelection(text);
+    replaceSelectionText(text);
+    announceNow();
     ensureVisible(caret_.position());
     updateCaret();
 }
@@ -322,6 +345,16 @@ void ResultsBoxControl::paste() {
     if (!pasted.empty()) {
         typeText(pasted);
     }
+}
+
+void ResultsBoxControl::scheduleAnnouncement() {
+    // Each replacement starts the rest anew.
+    SetTimer(window_, announcementTimer, restBeforeAnnouncingMs, nullptr);
+}
+
+void ResultsBoxControl::announceNow() {
+    KillTimer(window_, announcementTimer);
+    tellValueChanged(window_);
 }
 
 } // namespace vintrale::win32

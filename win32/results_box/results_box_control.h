@@ -93,6 +93,15 @@ public:
     void setDpi(int dpi);
     int dpi() const { return dpi_; }
 
+    // What a screen reader calls the box. It reads the box as a text whose value is the whole
+    // text, as a copy puts it on the clipboard.
+    void setAccessibleName(std::wstring_view name) { accessibleName_ = name; }
+    // How long a content replaced from outside must rest before screen readers are told of it.
+    // Longer than a run's period, so a run's refreshes never rest this long: the tickets are
+    // told once, when the run has ended, not ten times a second. What the player types is told
+    // at once.
+    static constexpr UINT restBeforeAnnouncingMs = 500;
+
 private:
     // Space between the border and the text.
     static constexpr int margin = 2;
@@ -138,6 +147,11 @@ private:
     void updateCaret();
     void onPaint();
     void onVerticalScroll(int request);
+    void replaceSelectionText(std::wstring_view text);
+    // Screen readers: a content replaced from outside is told once it has rested, a typed one
+    // at once.
+    void scheduleAnnouncement();
+    void announceNow();
 
     // Input (results_box_input.cpp).
     bool onKeyDown(WPARAM key);
@@ -169,6 +183,7 @@ private:
     int paintsDone_ = 0;
     HBITMAP buffer_ = nullptr;
     SIZE bufferSize_{};
+    std::wstring accessibleName_;
 };
 
 } // namespace vintrale::win32

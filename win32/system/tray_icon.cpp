@@ -11,9 +11,9 @@ namespace vintrale {
 namespace {
 
 constexpr wchar_t windowClassName[] = L"VintraleTrayIconWindow";
-constexpr UINT_PTR availabilityTimer = 1;
-// Windows says nothing when the taskbar ends, only when one starts; a slow look covers the end.
-constexpr UINT availabilityPeriodMs = 2000;
+constexpr UINT_PTR retryTimer = 1;
+// Posted by the wait for the shell's end, with the number of that wait.
+constexpr UINT shellEndedMessage = WM_APP + 101;
 
 HINSTANCE thisModule() {
     HMODULE module = nullptr;
@@ -80,9 +80,38 @@ bool isTrayAvailableWin32() {
     return FindWindowW(L"Shell_TrayWnd", nullptr) != nullptr;
 }
 
-Win32TrayIcon::Win32TrayIcon(std::function<HICON()> icon)
-    : makeIcon_(std::move(icon)), taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")),
+HANDLE openTaskbarProcessWin32() {
+    HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
+    DWORD id = 0;
+    if (taskbar == nullptr || GetWindowThreadProcessId(taskbar, &id) == 0 || id == 0) {
+        return nullptr;
+    }
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
+    if (process == nullptr) {
+        return nullptr;
+    }
+    // Still that process's window once it is open: one that ended in between may have left its
+    // number to another.
+    DWORD still = 0;
+    if (GetWindowThreadProcessId(taskbar, &still) == 0 || still != id) {
+        CloseHandle(process);
+        return nullptr;
+    }
+    return process;
+}
+
+Win32TrayIcon::Win32TrayIcon(std::function<HICON()> icon, TrayShell shell)
+    : makeIcon_(std::move(icon)), shell_(std::move(shell)),
+      taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")),
       trayAvailable_(isTrayAvailableWin32()) {
+    if (!shell_.notify) {
+        shell_.notify = [](DWORD message, NOTIFYICONDATAW& record) {
+            return Shell_NotifyIconW(message, &record) != FALSE;
+        };
+    }
+    if (!shell_.openProcess) {
+        shell_.openProcess = &openTaskbarProcessWin32;
+    }
     const HINSTANCE module = thisModule();
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -98,6 +127,7 @@ Win32TrayIcon::Win32TrayIcon(std::function<HICON()> icon)
 
 Win32TrayIcon::~Win32TrayIcon() {
     remove();
+    stopWatchingShell();
     if (window_ != nullptr) {
         DestroyWindow(window_);
     }
@@ -105,13 +135,33 @@ Win32TrayIcon::~Win32TrayIcon() {
 
 void Win32TrayIcon::setAvailabilityHandler(std::function<void(bool available)> handler) {
     availability_ = std::move(handler);
-    if (window_ != nullptr) {
-        if (availability_) {
-            SetTimer(window_, availabilityTimer, availabilityPeriodMs, nullptr);
-        } else {
-            KillTimer(window_, availabilityTimer);
+}
+
+bool Win32TrayIcon::tellShell(DWORD message) {
+    return shell_.notify(message, record_);
+}
+
+void Win32TrayIcon::putEntry(DWORD first) {
+    entryHeld(tellShell(first) || tellShell(first == NIM_ADD ? NIM_MODIFY : NIM_ADD));
+}
+
+void Win32TrayIcon::entryHeld(bool held) {
+    held_ = held;
+    if (held) {
+        if (retrying_) {
+            KillTimer(window_, retryTimer);
+            retrying_ = false;
+        }
+        watchShell();
+    } else {
+        // A shell that refuses the entry, or none at all: no notification area now. The icon
+        // stays shown all the same, handed over again until a shell takes it.
+        stopWatchingShell();
+        if (!retrying_ && window_ != nullptr) {
+            retrying_ = SetTimer(window_, retryTimer, shell_.retryPeriodMs, nullptr) != 0;
         }
     }
+    availabilityMayHaveChanged(held);
 }
 
 void Win32TrayIcon::show(std::string_view tipText) {
@@ -122,23 +172,50 @@ void Win32TrayIcon::show(std::string_view tipText) {
         return;
     }
     record_ = trayIconRecord(window_, icon, tipText);
-    // The results are not looked at: a notification area that refuses leaves the program as it
-    // is, and a shell that comes later is told again.
-    Shell_NotifyIconW(icon_ != nullptr ? NIM_MODIFY : NIM_ADD, &record_);
+    const bool wasHeld = icon_ != nullptr && held_;
     if (icon_ != nullptr) {
         DestroyIcon(icon_);
     }
     icon_ = icon;
+    // An entry the shell lost (it restarted) is added anew.
+    putEntry(wasHeld ? NIM_MODIFY : NIM_ADD);
 }
 
 void Win32TrayIcon::remove() {
+    if (retrying_) {
+        KillTimer(window_, retryTimer);
+        retrying_ = false;
+    }
+    stopWatchingShell();
     if (icon_ == nullptr) {
         return;
     }
-    Shell_NotifyIconW(NIM_DELETE, &record_);
+    // Even an entry the shell refused: one that took it and failed to say so gives it up now.
+    tellShell(NIM_DELETE);
+    held_ = false;
     DestroyIcon(icon_);
     icon_ = nullptr;
     record_.hIcon = nullptr;
+}
+
+void Win32TrayIcon::watchShell() {
+    if (shellWatch_ != nullptr || window_ == nullptr) {
+        return;
+    }
+    HANDLE process = shell_.openProcess();
+    if (process == nullptr) {
+        return; // no taskbar to watch: its successor's broadcast still comes
+    }
+    ++shellWatchNumber_;
+    shellWatch_ =
+        std::make_unique<ProcessEndWatch>(process, window_, shellEndedMessage, shellWatchNumber_);
+    if (!shellWatch_->isWatching()) {
+        shellWatch_.reset();
+    }
+}
+
+void Win32TrayIcon::stopWatchingShell() {
+    shellWatch_.reset();
 }
 
 void Win32TrayIcon::availabilityMayHaveChanged(bool available) {
@@ -175,15 +252,28 @@ LRESULT Win32TrayIcon::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     if (message == taskbarCreated_ && taskbarCreated_ != 0) {
-        // A new taskbar knows nothing of the icon the old one showed.
+        // A new taskbar knows nothing of the icon the old one showed; the same one, broadcasting
+        // again (as on a change of display scale), still holds it. A new one has a new process.
         if (icon_ != nullptr) {
-            Shell_NotifyIconW(NIM_ADD, &record_);
+            stopWatchingShell();
+            putEntry(NIM_ADD);
+        } else {
+            availabilityMayHaveChanged(true);
         }
-        availabilityMayHaveChanged(true);
         return 0;
     }
-    if (message == WM_TIMER && wParam == availabilityTimer) {
-        availabilityMayHaveChanged(isTrayAvailableWin32());
+    if (message == shellEndedMessage) {
+        // Only the wait under way counts: one stopped since may have posted before it stopped.
+        if (shellWatch_ != nullptr && wParam == shellWatchNumber_ && icon_ != nullptr) {
+            stopWatchingShell();
+            entryHeld(false);
+        }
+        return 0;
+    }
+    if (message == WM_TIMER && wParam == retryTimer) {
+        if (icon_ != nullptr) {
+            putEntry(NIM_ADD);
+        }
         return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);

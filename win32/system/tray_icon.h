@@ -1,6 +1,9 @@
 #pragma once
 
+#include "win32/system/process_end_watch.h"
+
 #include <functional>
+#include <memory>
 #include <string_view>
 // clang-format off
 #include <windows.h> // before the headers that build on it
@@ -27,26 +30,45 @@ int trayEventType(UINT notification);
 // Whether the shell has a notification area: its taskbar window exists.
 bool isTrayAvailableWin32();
 
+// The process of the shell's taskbar window, opened only to wait for its end; null when there is
+// no taskbar or its process cannot be opened.
+HANDLE openTaskbarProcessWin32();
+
+// What the icon asks of the shell; a test plays it. Parts left empty are the system's.
+struct TrayShell {
+    // Hands a record to the notification area (Shell_NotifyIconW); false when it refuses.
+    std::function<bool(DWORD message, NOTIFYICONDATAW& record)> notify;
+    // A handle signalled when the notification area's process ends (openTaskbarProcessWin32);
+    // null when there is none to wait for. The icon closes it.
+    std::function<HANDLE()> openProcess;
+    // How often an entry the shell does not hold is handed over again.
+    UINT retryPeriodMs = 2000;
+};
+
 // The program's one notification-area icon (its TrayState: one icon or none), with a hidden
-// window of its own that receives the clicks, the shell's restarts and a slow look at whether
-// the taskbar is still there.
+// window of its own that receives the clicks and the shell's news. It sleeps while the shell
+// holds the entry: it learns of a new shell from its "TaskbarCreated" broadcast, and of the
+// shell's end from the end of its process, waited for by a sleeping thread. Only while the shell
+// does not hold a shown icon (it refused it, or it ended) does a timer hand the entry over again.
 class Win32TrayIcon {
 public:
     // icon builds a new icon each time one is shown; it may give none (then no entry is made).
-    explicit Win32TrayIcon(std::function<HICON()> icon);
+    explicit Win32TrayIcon(std::function<HICON()> icon, TrayShell shell = {});
     ~Win32TrayIcon();
     Win32TrayIcon(const Win32TrayIcon&) = delete;
     Win32TrayIcon& operator=(const Win32TrayIcon&) = delete;
 
     void setEventHandler(std::function<void(int type)> handler) { events_ = std::move(handler); }
-    // Told when the notification area goes away or comes (back); an icon that is shown is added
-    // again when it comes.
+    // Told when the notification area goes away (it refuses the entry, or its process ends) or
+    // comes (back); an icon that is shown stays shown and is added again when it comes.
     void setAvailabilityHandler(std::function<void(bool available)> handler);
 
     // Shows the icon with the tip, or changes the entry in place when one is shown.
     void show(std::string_view tipText);
     void remove();
     bool isShown() const { return icon_ != nullptr; }
+    // Whether the notification area holds the shown icon's entry.
+    bool isHeldByShell() const { return held_; }
     // The record of the entry as last handed to the notification area.
     const NOTIFYICONDATAW& record() const { return record_; }
     HWND window() const { return window_; }
@@ -55,15 +77,28 @@ private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void availabilityMayHaveChanged(bool available);
+    bool tellShell(DWORD message);
+    // Hands the record over, trying the other of NIM_ADD and NIM_MODIFY when the first fails,
+    // and follows the answer: a held entry is watched, a refused one retried.
+    void putEntry(DWORD first);
+    void entryHeld(bool held);
+    void watchShell();
+    void stopWatchingShell();
 
     std::function<HICON()> makeIcon_;
     std::function<void(int)> events_;
     std::function<void(bool)> availability_;
+    TrayShell shell_;
     HWND window_ = nullptr;
     HICON icon_ = nullptr;
     NOTIFYICONDATAW record_{};
     UINT taskbarCreated_ = 0;
     bool trayAvailable_ = false;
+    bool held_ = false;
+    bool retrying_ = false;
+    // The wait for the shell's end, and its number, which the message it posts carries.
+    std::unique_ptr<ProcessEndWatch> shellWatch_;
+    WPARAM shellWatchNumber_ = 0;
 };
 
 } // namespace vintrale

@@ -3,6 +3,7 @@
 #include "win32/results_box/results_box_control.h"
 #include "win32/system/display_dpi.h"
 #include "win32/system/resource_ids.h"
+#include "win32/window/accessible_names.h"
 
 #include <commctrl.h>
 
@@ -230,6 +231,11 @@ bool MainWindow::createControls() {
                 return false;
             }
             controls_[index] = made;
+            if (declared.kind == ControlKind::richTextBox) {
+                if (ResultsBoxControl* box = ResultsBoxControl::from(made)) {
+                    box->setAccessibleName(accessibleNameOf(declared.name));
+                }
+            }
             SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font()), FALSE);
             if (declared.kind == ControlKind::lineEdit) {
                 SendMessageW(made, EM_SETLIMITTEXT, 0, 0); // no limit but the system's

@@ -1,5 +1,7 @@
 // The main window's messages: its own, and those of its controls, which it sees first.
 
+#include "win32/accessibility/described_accessible.h"
+#include "win32/window/accessible_names.h"
 #include "win32/window/main_window.h"
 
 #include <commctrl.h>
@@ -198,6 +200,17 @@ LRESULT MainWindow::handleControl(HWND control, UINT message, WPARAM wParam, LPA
         if (kind == ControlKind::pushButton && LOWORD(lParam) == HTCLIENT) {
             SetCursor(handCursor_);
             return TRUE;
+        }
+        break;
+    case WM_GETOBJECT:
+        // The results box describes itself; the boxes and group boxes take their names here.
+        if (declared != nullptr && kind != ControlKind::richTextBox) {
+            if (const std::wstring_view name = accessibleNameOf(declared->name); !name.empty()) {
+                if (const auto answer =
+                        describedClientObject(control, wParam, lParam, {std::wstring(name)})) {
+                    return *answer;
+                }
+            }
         }
         break;
     case WM_COMMAND:

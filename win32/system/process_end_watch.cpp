@@ -1,0 +1,37 @@
+#include "win32/system/process_end_watch.h"
+
+#include <system_error>
+
+namespace vintrale {
+
+ProcessEndWatch::ProcessEndWatch(HANDLE process, HWND window, UINT message, WPARAM wParam)
+    : process_(process), stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    if (process_ == nullptr || stop_ == nullptr) {
+        return;
+    }
+    try {
+        thread_ = std::thread([this, window, message, wParam] {
+            const HANDLE waited[] = {process_, stop_};
+            if (WaitForMultipleObjects(2, waited, FALSE, INFINITE) == WAIT_OBJECT_0) {
+                PostMessageW(window, message, wParam, 0);
+            }
+        });
+    } catch (const std::system_error&) {
+        // No thread: nothing is watched, as when there is no process to watch.
+    }
+}
+
+ProcessEndWatch::~ProcessEndWatch() {
+    if (thread_.joinable()) {
+        SetEvent(stop_);
+        thread_.join();
+    }
+    if (stop_ != nullptr) {
+        CloseHandle(stop_);
+    }
+    if (process_ != nullptr) {
+        CloseHandle(process_);
+    }
+}
+
+} // namespace vintrale
