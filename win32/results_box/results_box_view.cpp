@@ -199,7 +199,17 @@ void ResultsBoxControl::updateScrollBar() {
     info.nMax = model_.lineCount() - 1;
     info.nPage = static_cast<UINT>(model_.lineCount() - lastTop);
     info.nPos = topLine_;
-    SetScrollInfo(window_, SB_VERT, &info, TRUE);
+    // A refresh of as many tickets as the last leaves the bar as it was, and setting it anyway
+    // redraws it: under Wine that costs more than the whole refresh of 100,000 tickets.
+    SCROLLINFO shown{};
+    shown.cbSize = sizeof(shown);
+    shown.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    const bool unchanged = GetScrollInfo(window_, SB_VERT, &shown) != FALSE &&
+                           shown.nMin == info.nMin && shown.nMax == info.nMax &&
+                           shown.nPage == info.nPage && shown.nPos == info.nPos;
+    if (!unchanged) {
+        SetScrollInfo(window_, SB_VERT, &info, TRUE);
+    }
     --scrollBarDepth_;
 }
 
