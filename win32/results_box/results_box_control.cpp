@@ -238,9 +238,9 @@ void ResultsBoxControl::typeText(std::wstring_view text) {
 }
 
 std::wstring ResultsBoxControl::selectedText() const {
-    return model_.text().substr(
+    return std::wstring(model_.text().substr(
         static_cast<std::size_t>(caret_.selectionStart()),
-        static_cast<std::size_t>(caret_.selectionEnd() - caret_.selectionStart()));
+        static_cast<std::size_t>(caret_.selectionEnd() - caret_.selectionStart())));
 }
 
 void ResultsBoxControl::setSelection(int anchor, int position) {

@@ -51,7 +51,10 @@ public:
     void beginReplace();
     int formatIndex(const BoxFormat& format) { return model_.formatIndex(format); }
     void appendPiece(std::wstring_view text, int format) { model_.append(text, format); }
-    void appendAsciiPiece(std::string_view text, int format) { model_.appendAscii(text, format); }
+    // False, and nothing appended, when the text holds more than ASCII.
+    bool appendAsciiPiece(std::string_view text, int format) {
+        return model_.appendAscii(text, format);
+    }
     void endReplace();
 
     // Applies a format to the selection, or, with nothing selected, to the insertion point, so

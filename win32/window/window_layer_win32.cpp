@@ -42,11 +42,6 @@ int twipsOf(std::int32_t points) {
     return static_cast<int>(std::clamp<std::int64_t>(points, -most, most) * 20);
 }
 
-bool isAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // The pieces of one refresh, straight into the box's model; the box lays out once, at the end.
 class BoxEdit final : public ResultsEdit {
 public:
@@ -56,14 +51,18 @@ public:
         return box_.formatIndex(boxFormatOf(format));
     }
     void append(std::string_view text, int format) override {
-        if (isAscii(text)) {
-            box_.appendAsciiPiece(text, format);
-        } else {
-            box_.appendPiece(wideText(text), format);
+        // A ticket's digits are ASCII: widened as they are copied, no conversion between.
+        if (!box_.appendAsciiPiece(text, format)) {
+            appendConverted(text, format);
         }
     }
 
 private:
+    // Apart, so the conversion's string does not weigh on every ticket's call.
+    [[gnu::noinline]] void appendConverted(std::string_view text, int format) {
+        box_.appendPiece(wideText(text), format);
+    }
+
     win32::ResultsBoxControl& box_;
 };
 
