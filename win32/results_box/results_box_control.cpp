@@ -51,6 +51,9 @@ ResultsBoxControl::~ResultsBoxControl() {
     if (measuringDc_ != nullptr) {
         DeleteDC(measuringDc_);
     }
+    if (bufferDc_ != nullptr) {
+        DeleteDC(bufferDc_); // the picture goes free with it, to be deleted next
+    }
     if (buffer_ != nullptr) {
         DeleteObject(buffer_);
     }

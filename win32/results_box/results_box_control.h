@@ -89,15 +89,25 @@ public:
     int positionAt(POINT point);
     bool caretPoint(int position, POINT& point, int& height);
 
-    // Draws the lines in view into a device context the size of the client area.
-    void paintInto(HDC dc, const RECT& client);
+    // Draws the lines in view into a device context the size of the client area; the context's
+    // font is put back afterwards only when asked.
+    void paintInto(HDC dc, const RECT& client, bool restoreFont = true);
 
 private:
     // Space between the border and the text.
     static constexpr int margin = 2;
 
-    struct FontEntry {
+    // A font object serves every format that differs from another only in colour or offset:
+    // the red and blue of the tickets draw with one, so a paint selects a font once, not once a
+    // piece (under Wine each selection reads the X resources afresh).
+    struct FontObject {
+        std::wstring face;
+        int sizeTwips = 0;
+        std::uint32_t effects = 0;
         HFONT font = nullptr;
+    };
+    struct FontEntry {
+        HFONT font = nullptr; // owned by fontObjects_
         int ascent = 0;
         int descent = 0;
         int offset = 0; // pixels above the baseline
@@ -126,6 +136,7 @@ private:
     int viewHeight() const;
     int lastTopLine();
     void forgetLayout();
+    HFONT fontObjectFor(const BoxFormat& format);
     void forgetFonts();
     void contentChanged();
     void updateScrollBar();
@@ -154,6 +165,7 @@ private:
     TextModel model_;
     Caret caret_;
     std::vector<FontEntry> fonts_;
+    std::vector<FontObject> fontObjects_;
     int fontsGeneration_ = 0;
     HDC measuringDc_ = nullptr;
     std::unordered_map<int, LaidLine> laid_;
@@ -167,6 +179,8 @@ private:
     int paintsDone_ = 0;
     HBITMAP buffer_ = nullptr;
     SIZE bufferSize_{};
+    // The off-screen picture's context, kept between paints with its last font selected.
+    HDC bufferDc_ = nullptr;
 };
 
 } // namespace vintrale::win32

@@ -17,11 +17,12 @@ COLORREF colourOf(std::uint32_t color) {
 
 } // namespace
 
-void ResultsBoxControl::paintInto(HDC dc, const RECT& client) {
+void ResultsBoxControl::paintInto(HDC dc, const RECT& client, bool restoreFont) {
     FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
     SetBkMode(dc, TRANSPARENT);
     SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
     const HGDIOBJ oldFont = GetCurrentObject(dc, OBJ_FONT);
+    HGDIOBJ selectedFont = oldFont;
     const bool showSelection = focused_ && caret_.hasSelection();
     const int selectionStart = caret_.selectionStart();
     const int selectionEnd = caret_.selectionEnd();
@@ -65,7 +66,10 @@ void ResultsBoxControl::paintInto(HDC dc, const RECT& client) {
                 } else {
                     SetTextColor(dc, colourOf(model_.format(format).color));
                 }
-                SelectObject(dc, font.font);
+                if (font.font != selectedFont) {
+                    SelectObject(dc, font.font);
+                    selectedFont = font.font;
+                }
                 ExtTextOutW(dc, x, baseline - font.offset, 0, nullptr, text.data() + at,
                             static_cast<UINT>(end - at), const_cast<int*>(advances));
                 x += width;
@@ -74,7 +78,9 @@ void ResultsBoxControl::paintInto(HDC dc, const RECT& client) {
             y += laid.rowHeight;
         }
     }
-    SelectObject(dc, oldFont);
+    if (restoreFont && selectedFont != oldFont) {
+        SelectObject(dc, oldFont);
+    }
 }
 
 void ResultsBoxControl::onPaint() {
@@ -88,19 +94,22 @@ void ResultsBoxControl::onPaint() {
     const SIZE size{client.right, client.bottom};
     if (size.cx > 0 && size.cy > 0) {
         // Drawn off the screen first, so a refresh never shows an emptied box.
+        // The context and picture stay from paint to paint: making them afresh every tick
+        // costs more, under Wine, than drawing the tickets.
+        if (bufferDc_ == nullptr) {
+            bufferDc_ = CreateCompatibleDC(screen);
+        }
         if (buffer_ == nullptr || size.cx != bufferSize_.cx || size.cy != bufferSize_.cy) {
+            const HBITMAP picture = CreateCompatibleBitmap(screen, size.cx, size.cy);
+            SelectObject(bufferDc_, picture);
             if (buffer_ != nullptr) {
                 DeleteObject(buffer_);
             }
-            buffer_ = CreateCompatibleBitmap(screen, size.cx, size.cy);
+            buffer_ = picture;
             bufferSize_ = size;
         }
-        HDC memory = CreateCompatibleDC(screen);
-        const HGDIOBJ old = SelectObject(memory, buffer_);
-        paintInto(memory, client);
-        BitBlt(screen, 0, 0, size.cx, size.cy, memory, 0, 0, SRCCOPY);
-        SelectObject(memory, old);
-        DeleteDC(memory);
+        paintInto(bufferDc_, client, false);
+        BitBlt(screen, 0, 0, size.cx, size.cy, bufferDc_, 0, 0, SRCCOPY);
     }
     EndPaint(window_, &paint);
 }

@@ -20,6 +20,14 @@ std::string textOf(HWND control) {
     if (control == nullptr) {
         return {};
     }
+    // One message for a short text, as a tick reads the edit boxes ten times a second: under
+    // Wine every message to a skinned control costs round trips to the server.
+    std::array<wchar_t, 64> shortText{};
+    const int shortLength =
+        GetWindowTextW(control, shortText.data(), static_cast<int>(shortText.size()));
+    if (shortLength + 1 < static_cast<int>(shortText.size())) {
+        return utf8Text(std::wstring_view(shortText.data(), static_cast<std::size_t>(shortLength)));
+    }
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     const int length = GetWindowTextW(control, text.data(), static_cast<int>(text.size()));
     text.resize(static_cast<std::size_t>(std::max(length, 0)));
