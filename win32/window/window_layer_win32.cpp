@@ -20,18 +20,34 @@ std::string textOf(HWND control) {
     if (control == nullptr) {
         return {};
     }
-    // One message for a short text, as a tick reads the edit boxes ten times a second: under
-    // Wine every message to a skinned control costs round trips to the server.
-    std::array<wchar_t, 64> shortText{};
-    const int shortLength =
-        GetWindowTextW(control, shortText.data(), static_cast<int>(shortText.size()));
-    if (shortLength + 1 < static_cast<int>(shortText.size())) {
-        return utf8Text(std::wstring_view(shortText.data(), static_cast<std::size_t>(shortLength)));
-    }
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     const int length = GetWindowTextW(control, text.data(), static_cast<int>(text.size()));
     text.resize(static_cast<std::size_t>(std::max(length, 0)));
     return utf8Text(text);
+}
+
+// A tick reads the edit boxes and the check box ten times a second. Asked of the control's own
+// class, past the procedures the window and the skin put in front (none of which changes what a
+// control says of its text or its check): under Wine every such procedure a message passes costs
+// round trips to the server, since the chain is kept in a window property.
+LRESULT askControlClass(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto own = reinterpret_cast<WNDPROC>(GetClassLongPtrW(control, GCLP_WNDPROC));
+    return own != nullptr ? CallWindowProcW(own, control, message, wParam, lParam)
+                          : SendMessageW(control, message, wParam, lParam);
+}
+
+// One message for a short text; a longer one is read the ordinary way.
+std::string controlText(HWND control) {
+    if (control == nullptr) {
+        return {};
+    }
+    std::array<wchar_t, 64> shortText{};
+    const auto shortLength = static_cast<int>(askControlClass(
+        control, WM_GETTEXT, shortText.size(), reinterpret_cast<LPARAM>(shortText.data())));
+    if (shortLength >= 0 && shortLength + 1 < static_cast<int>(shortText.size())) {
+        return utf8Text(std::wstring_view(shortText.data(), static_cast<std::size_t>(shortLength)));
+    }
+    return textOf(control);
 }
 
 // The dialog (a message box is one) that a message's window lies in, if any.
@@ -125,11 +141,11 @@ void Win32WindowLayer::setButtonCaption(Button button, std::string_view caption)
 
 bool Win32WindowLayer::isTimedModeChecked() const {
     HWND check = window_.control(ControlRole::timedModeCheck);
-    return check != nullptr && SendMessageW(check, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return check != nullptr && askControlClass(check, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 std::string Win32WindowLayer::editText(EditBox box) const {
-    return textOf(
+    return controlText(
         window_.control(box == EditBox::count ? ControlRole::countEdit : ControlRole::secondsEdit));
 }
 
