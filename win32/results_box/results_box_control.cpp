@@ -212,6 +212,7 @@ void ResultsBoxControl::endReplace() {
     caret_.collapseTo(model_.length());
     caret_.setInsertionFormat(formatBefore(model_.length()));
     contentChanged();
+    paintRightAway();
 }
 
 void ResultsBoxControl::applyFormat(const BoxFormat& format) {

@@ -46,8 +46,9 @@ public:
 
     // One replacement of the whole content in pieces: begin empties the box (the insertion
     // point at the start, the view at the top), the pieces go at the end in a format found once
-    // by its index, and end lays out the lines in view and asks for one repaint. The insertion
-    // point then rests after the last piece.
+    // by its index, and end lays out the lines in view and paints them at once when the box is
+    // on the screen (or leaves them to the next paint when not). The insertion point then rests
+    // after the last piece.
     void beginReplace();
     int formatIndex(const BoxFormat& format) { return model_.formatIndex(format); }
     void appendPiece(std::wstring_view text, int format) { model_.append(text, format); }
@@ -147,6 +148,8 @@ private:
     void ensureVisible(int position);
     void updateCaret();
     void onPaint();
+    void paintRightAway();
+    void drawOnScreen(HDC screen);
     void onVerticalScroll(int request);
 
     // Input (results_box_input.cpp).

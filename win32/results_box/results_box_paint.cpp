@@ -88,30 +88,59 @@ void ResultsBoxControl::onPaint() {
     settleScrollBar();
     PAINTSTRUCT paint;
     HDC screen = BeginPaint(window_, &paint);
+    drawOnScreen(screen);
+    EndPaint(window_, &paint);
+}
+
+// A refresh's new lines go onto the screen at once rather than through a WM_PAINT: that message
+// passes every procedure in front of the box, and under Wine each is a round trip to the server,
+// ten times a second. A box not on the screen keeps its lines invalid for the paint that comes
+// when it shows.
+void ResultsBoxControl::paintRightAway() {
+    if (IsWindowVisible(window_) == FALSE || IsIconic(GetAncestor(window_, GA_ROOT)) != FALSE) {
+        return;
+    }
+    settleScrollBar();
+    HDC screen = GetDC(window_);
+    if (screen == nullptr) {
+        return;
+    }
+    if (focused_) {
+        HideCaret(window_); // as BeginPaint would
+    }
+    drawOnScreen(screen);
+    if (focused_) {
+        ShowCaret(window_);
+    }
+    ReleaseDC(window_, screen);
+    ValidateRect(window_, nullptr);
+}
+
+void ResultsBoxControl::drawOnScreen(HDC screen) {
     ++paintsDone_;
     RECT client;
     GetClientRect(window_, &client);
     const SIZE size{client.right, client.bottom};
-    if (size.cx > 0 && size.cy > 0) {
-        // Drawn off the screen first, so a refresh never shows an emptied box.
-        // The context and picture stay from paint to paint: making them afresh every tick
-        // costs more, under Wine, than drawing the tickets.
-        if (bufferDc_ == nullptr) {
-            bufferDc_ = CreateCompatibleDC(screen);
-        }
-        if (buffer_ == nullptr || size.cx != bufferSize_.cx || size.cy != bufferSize_.cy) {
-            const HBITMAP picture = CreateCompatibleBitmap(screen, size.cx, size.cy);
-            SelectObject(bufferDc_, picture);
-            if (buffer_ != nullptr) {
-                DeleteObject(buffer_);
-            }
-            buffer_ = picture;
-            bufferSize_ = size;
-        }
-        paintInto(bufferDc_, client, false);
-        BitBlt(screen, 0, 0, size.cx, size.cy, bufferDc_, 0, 0, SRCCOPY);
+    if (size.cx <= 0 || size.cy <= 0) {
+        return;
     }
-    EndPaint(window_, &paint);
+    // Drawn off the screen first, so a refresh never shows an emptied box. The context and
+    // picture stay from paint to paint: making them afresh every tick costs more, under Wine,
+    // than drawing the tickets.
+    if (bufferDc_ == nullptr) {
+        bufferDc_ = CreateCompatibleDC(screen);
+    }
+    if (buffer_ == nullptr || size.cx != bufferSize_.cx || size.cy != bufferSize_.cy) {
+        const HBITMAP picture = CreateCompatibleBitmap(screen, size.cx, size.cy);
+        SelectObject(bufferDc_, picture);
+        if (buffer_ != nullptr) {
+            DeleteObject(buffer_);
+        }
+        buffer_ = picture;
+        bufferSize_ = size;
+    }
+    paintInto(bufferDc_, client, false);
+    BitBlt(screen, 0, 0, size.cx, size.cy, bufferDc_, 0, 0, SRCCOPY);
 }
 
 } // namespace vintrale::win32
