@@ -68,6 +68,9 @@ ResultsBoxControl::~ResultsBoxControl() {
     if (measuringDc_ != nullptr) {
         DeleteDC(measuringDc_);
     }
+    if (bufferDc_ != nullptr) {
+        DeleteDC(bufferDc_); // the picture goes free with it, to be deleted next
+    }
     if (buffer_ != nullptr) {
         DeleteObject(buffer_);
     }
@@ -242,6 +245,7 @@ void ResultsBoxControl::endReplace() {
     caret_.collapseTo(model_.length());
     caret_.setInsertionFormat(formatBefore(model_.length()));
     contentChanged();
+    paintRightAway();
     scheduleAnnouncement();
 }
 
@@ -278,9 +282,9 @@ void ResultsBoxControl::typeText(std::wstring_view text) {
 }
 
 std::wstring ResultsBoxControl::selectedText() const {
-    return model_.text().substr(
+    return std::wstring(model_.text().substr(
         static_cast<std::size_t>(caret_.selectionStart()),
-        static_cast<std::size_t>(caret_.selectionEnd() - caret_.selectionStart()));
+        static_cast<std::size_t>(caret_.selectionEnd() - caret_.selectionStart())));
 }
 
 void ResultsBoxControl::setSelection(int anchor, int position) {

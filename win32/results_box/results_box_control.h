@@ -46,12 +46,16 @@ public:
 
     // One replacement of the whole content in pieces: begin empties the box (the insertion
     // point at the start, the view at the top), the pieces go at the end in a format found once
-    // by its index, and end lays out the lines in view and asks for one repaint. The insertion
-    // point then rests after the last piece.
+    // by its index, and end lays out the lines in view and paints them at once when the box is
+    // on the screen (or leaves them to the next paint when not). The insertion point then rests
+    // after the last piece.
     void beginReplace();
     int formatIndex(const BoxFormat& format) { return model_.formatIndex(format); }
     void appendPiece(std::wstring_view text, int format) { model_.append(text, format); }
-    void appendAsciiPiece(std::string_view text, int format) { model_.appendAscii(text, format); }
+    // False, and nothing appended, when the text holds more than ASCII.
+    bool appendAsciiPiece(std::string_view text, int format) {
+        return model_.appendAscii(text, format);
+    }
     void endReplace();
 
     // Applies a format to the selection, or, with nothing selected, to the insertion point, so
@@ -86,8 +90,9 @@ public:
     int positionAt(POINT point);
     bool caretPoint(int position, POINT& point, int& height);
 
-    // Draws the lines in view into a device context the size of the client area.
-    void paintInto(HDC dc, const RECT& client);
+    // Draws the lines in view into a device context the size of the client area; the context's
+    // font is put back afterwards only when asked.
+    void paintInto(HDC dc, const RECT& client, bool restoreFont = true);
     // The box's formats give their sizes in points; it draws them at this dpi, its window's
     // unless told otherwise.
     void setDpi(int dpi);
@@ -106,8 +111,17 @@ private:
     // Space between the border and the text.
     static constexpr int margin = 2;
 
-    struct FontEntry {
+    // A font object serves every format that differs from another only in colour or offset:
+    // the red and blue of the tickets draw with one, so a paint selects a font once, not once a
+    // piece (under Wine each selection reads the X resources afresh).
+    struct FontObject {
+        std::wstring face;
+        int sizeTwips = 0;
+        std::uint32_t effects = 0;
         HFONT font = nullptr;
+    };
+    struct FontEntry {
+        HFONT font = nullptr; // owned by fontObjects_
         int ascent = 0;
         int descent = 0;
         int offset = 0; // pixels above the baseline
@@ -136,6 +150,7 @@ private:
     int viewHeight() const;
     int lastTopLine();
     void forgetLayout();
+    HFONT fontObjectFor(const BoxFormat& format);
     void forgetFonts();
     void contentChanged();
     void updateScrollBar();
@@ -146,6 +161,8 @@ private:
     void ensureVisible(int position);
     void updateCaret();
     void onPaint();
+    void paintRightAway();
+    void drawOnScreen(HDC screen);
     void onVerticalScroll(int request);
     void replaceSelectionText(std::wstring_view text);
     // Screen readers: a content replaced from outside is told once it has rested, a typed one
@@ -169,6 +186,7 @@ private:
     TextModel model_;
     Caret caret_;
     std::vector<FontEntry> fonts_;
+    std::vector<FontObject> fontObjects_;
     int fontsGeneration_ = 0;
     HDC measuringDc_ = nullptr;
     int dpi_;
@@ -184,6 +202,8 @@ private:
     HBITMAP buffer_ = nullptr;
     SIZE bufferSize_{};
     std::wstring accessibleName_;
+    // The off-screen picture's context, kept between paints with its last font selected.
+    HDC bufferDc_ = nullptr;
 };
 
 } // namespace vintrale::win32

@@ -17,11 +17,12 @@ COLORREF colourOf(std::uint32_t color) {
 
 } // namespace
 
-void ResultsBoxControl::paintInto(HDC dc, const RECT& client) {
+void ResultsBoxControl::paintInto(HDC dc, const RECT& client, bool restoreFont) {
     FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
     SetBkMode(dc, TRANSPARENT);
     SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
     const HGDIOBJ oldFont = GetCurrentObject(dc, OBJ_FONT);
+    HGDIOBJ selectedFont = oldFont;
     const bool showSelection = focused_ && caret_.hasSelection();
     const int selectionStart = caret_.selectionStart();
     const int selectionEnd = caret_.selectionEnd();
@@ -65,7 +66,10 @@ void ResultsBoxControl::paintInto(HDC dc, const RECT& client) {
                 } else {
                     SetTextColor(dc, colourOf(model_.format(format).color));
                 }
-                SelectObject(dc, font.font);
+                if (font.font != selectedFont) {
+                    SelectObject(dc, font.font);
+                    selectedFont = font.font;
+                }
                 ExtTextOutW(dc, x, baseline - font.offset, 0, nullptr, text.data() + at,
                             static_cast<UINT>(end - at), const_cast<int*>(advances));
                 x += width;
@@ -74,7 +78,9 @@ void ResultsBoxControl::paintInto(HDC dc, const RECT& client) {
             y += laid.rowHeight;
         }
     }
-    SelectObject(dc, oldFont);
+    if (restoreFont && selectedFont != oldFont) {
+        SelectObject(dc, oldFont);
+    }
 }
 
 void ResultsBoxControl::onPaint() {
@@ -82,27 +88,59 @@ void ResultsBoxControl::onPaint() {
     settleScrollBar();
     PAINTSTRUCT paint;
     HDC screen = BeginPaint(window_, &paint);
+    drawOnScreen(screen);
+    EndPaint(window_, &paint);
+}
+
+// A refresh's new lines go onto the screen at once rather than through a WM_PAINT: that message
+// passes every procedure in front of the box, and under Wine each is a round trip to the server,
+// ten times a second. A box not on the screen keeps its lines invalid for the paint that comes
+// when it shows.
+void ResultsBoxControl::paintRightAway() {
+    if (IsWindowVisible(window_) == FALSE || IsIconic(GetAncestor(window_, GA_ROOT)) != FALSE) {
+        return;
+    }
+    settleScrollBar();
+    HDC screen = GetDC(window_);
+    if (screen == nullptr) {
+        return;
+    }
+    if (focused_) {
+        HideCaret(window_); // as BeginPaint would
+    }
+    drawOnScreen(screen);
+    if (focused_) {
+        ShowCaret(window_);
+    }
+    ReleaseDC(window_, screen);
+    ValidateRect(window_, nullptr);
+}
+
+void ResultsBoxControl::drawOnScreen(HDC screen) {
     ++paintsDone_;
     RECT client;
     GetClientRect(window_, &client);
     const SIZE size{client.right, client.bottom};
-    if (size.cx > 0 && size.cy > 0) {
-        // Drawn off the screen first, so a refresh never shows an emptied box.
-        if (buffer_ == nullptr || size.cx != bufferSize_.cx || size.cy != bufferSize_.cy) {
-            if (buffer_ != nullptr) {
-                DeleteObject(buffer_);
-            }
-            buffer_ = CreateCompatibleBitmap(screen, size.cx, size.cy);
-            bufferSize_ = size;
-        }
-        HDC memory = CreateCompatibleDC(screen);
-        const HGDIOBJ old = SelectObject(memory, buffer_);
-        paintInto(memory, client);
-        BitBlt(screen, 0, 0, size.cx, size.cy, memory, 0, 0, SRCCOPY);
-        SelectObject(memory, old);
-        DeleteDC(memory);
+    if (size.cx <= 0 || size.cy <= 0) {
+        return;
     }
-    EndPaint(window_, &paint);
+    // Drawn off the screen first, so a refresh never shows an emptied box. The context and
+    // picture stay from paint to paint: making them afresh every tick costs more, under Wine,
+    // than drawing the tickets.
+    if (bufferDc_ == nullptr) {
+        bufferDc_ = CreateCompatibleDC(screen);
+    }
+    if (buffer_ == nullptr || size.cx != bufferSize_.cx || size.cy != bufferSize_.cy) {
+        const HBITMAP picture = CreateCompatibleBitmap(screen, size.cx, size.cy);
+        SelectObject(bufferDc_, picture);
+        if (buffer_ != nullptr) {
+            DeleteObject(buffer_);
+        }
+        buffer_ = picture;
+        bufferSize_ = size;
+    }
+    paintInto(bufferDc_, client, false);
+    BitBlt(screen, 0, 0, size.cx, size.cy, bufferDc_, 0, 0, SRCCOPY);
 }
 
 } // namespace vintrale::win32

@@ -32,16 +32,7 @@ ResultsBoxControl::FontEntry& ResultsBoxControl::fontOf(int format) {
         return entry;
     }
     const BoxFormat& boxFormat = model_.format(format);
-    LOGFONTW logFont{};
-    logFont.lfHeight = -pixelsOfTwips(boxFormat.sizeTwips, dpi_);
-    logFont.lfWeight = (boxFormat.effects & 1u) != 0 ? FW_BOLD : FW_NORMAL;
-    logFont.lfItalic = (boxFormat.effects & 2u) != 0 ? TRUE : FALSE;
-    logFont.lfUnderline = (boxFormat.effects & 4u) != 0 ? TRUE : FALSE;
-    logFont.lfStrikeOut = (boxFormat.effects & 8u) != 0 ? TRUE : FALSE;
-    logFont.lfCharSet = DEFAULT_CHARSET;
-    const std::size_t faceLength = std::min<std::size_t>(boxFormat.face.size(), LF_FACESIZE - 1);
-    std::copy_n(boxFormat.face.begin(), faceLength, logFont.lfFaceName);
-    entry.font = CreateFontIndirectW(&logFont);
+    entry.font = fontObjectFor(boxFormat);
     const HGDIOBJ old = SelectObject(measuringDc_, entry.font);
     TEXTMETRICW metrics{};
     GetTextMetricsW(measuringDc_, &metrics);
@@ -51,6 +42,28 @@ ResultsBoxControl::FontEntry& ResultsBoxControl::fontOf(int format) {
     GetCharWidth32W(measuringDc_, 0, 127, entry.ascii.data());
     SelectObject(measuringDc_, old);
     return entry;
+}
+
+HFONT ResultsBoxControl::fontObjectFor(const BoxFormat& boxFormat) {
+    const std::uint32_t effects = boxFormat.effects & 15u; // protected draws nothing
+    for (const FontObject& object : fontObjects_) {
+        if (object.sizeTwips == boxFormat.sizeTwips && object.effects == effects &&
+            object.face == boxFormat.face) {
+            return object.font;
+        }
+    }
+    LOGFONTW logFont{};
+    logFont.lfHeight = -pixelsOfTwips(boxFormat.sizeTwips, dpi_);
+    logFont.lfWeight = (boxFormat.effects & 1u) != 0 ? FW_BOLD : FW_NORMAL;
+    logFont.lfItalic = (boxFormat.effects & 2u) != 0 ? TRUE : FALSE;
+    logFont.lfUnderline = (boxFormat.effects & 4u) != 0 ? TRUE : FALSE;
+    logFont.lfStrikeOut = (boxFormat.effects & 8u) != 0 ? TRUE : FALSE;
+    logFont.lfCharSet = DEFAULT_CHARSET;
+    const std::size_t faceLength = std::min<std::size_t>(boxFormat.face.size(), LF_FACESIZE - 1);
+    std::copy_n(boxFormat.face.begin(), faceLength, logFont.lfFaceName);
+    const HFONT font = CreateFontIndirectW(&logFont);
+    fontObjects_.push_back({boxFormat.face, boxFormat.sizeTwips, effects, font});
+    return font;
 }
 
 // The width of the character at, as the paint will place it; the low half of a pair is 0, its
@@ -153,11 +166,14 @@ void ResultsBoxControl::forgetLayout() {
 }
 
 void ResultsBoxControl::forgetFonts() {
-    for (FontEntry& entry : fonts_) {
-        if (entry.font != nullptr) {
-            DeleteObject(entry.font);
-        }
+    if (bufferDc_ != nullptr) {
+        // Never delete a font while a context holds it.
+        SelectObject(bufferDc_, GetStockObject(SYSTEM_FONT));
     }
+    for (const FontObject& object : fontObjects_) {
+        DeleteObject(object.font);
+    }
+    fontObjects_.clear();
     fonts_.clear();
     laid_.clear();
 }
@@ -199,7 +215,17 @@ void ResultsBoxControl::updateScrollBar() {
     info.nMax = model_.lineCount() - 1;
     info.nPage = static_cast<UINT>(model_.lineCount() - lastTop);
     info.nPos = topLine_;
-    SetScrollInfo(window_, SB_VERT, &info, TRUE);
+    // A refresh of as many tickets as the last leaves the bar as it was, and setting it anyway
+    // redraws it: under Wine that costs more than the whole refresh of 100,000 tickets.
+    SCROLLINFO shown{};
+    shown.cbSize = sizeof(shown);
+    shown.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    const bool unchanged = GetScrollInfo(window_, SB_VERT, &shown) != FALSE &&
+                           shown.nMin == info.nMin && shown.nMax == info.nMax &&
+                           shown.nPage == info.nPage && shown.nPos == info.nPos;
+    if (!unchanged) {
+        SetScrollInfo(window_, SB_VERT, &info, TRUE);
+    }
     --scrollBarDepth_;
 }
 

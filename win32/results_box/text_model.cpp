@@ -41,7 +41,7 @@ int TextModel::formatIndexAt(int position) const {
 }
 
 void TextModel::clear() {
-    text_.resize(0); // keeps the buffer: the next refresh most likely fills as much again
+    length_ = 0; // keeps the buffer: the next refresh most likely fills as much again
     runs_.clear();
     lineStarts_.assign(1, 0);
     constexpr std::size_t keptFormats = 64;
@@ -51,14 +51,12 @@ void TextModel::clear() {
     }
 }
 
-void TextModel::beginRun(int format) {
-    if (runs_.empty() || runs_.back().format != format) {
-        runs_.push_back({length(), format});
-    }
+void TextModel::grow(std::size_t count) {
+    // Doubled, so a refresh's pieces grow the buffer a few times, not once each.
+    text_.resize(std::max(static_cast<std::size_t>(length_) + count, 2 * text_.size()));
 }
 
-void TextModel::settleWritten(int start) {
-    const std::size_t end = text_.size();
+void TextModel::settleWritten(int start, std::size_t end) {
     wchar_t* data = text_.data();
     // Up to the first break nothing moves: a ticket's numbers have none.
     std::size_t first = static_cast<std::size_t>(start);
@@ -79,9 +77,7 @@ void TextModel::settleWritten(int start) {
             lineStarts_.push_back(static_cast<int>(written));
         }
     }
-    if (written != end) {
-        text_.resize(written);
-    }
+    length_ = static_cast<int>(written);
 }
 
 void TextModel::append(std::wstring_view text, int format) {
@@ -89,22 +85,35 @@ void TextModel::append(std::wstring_view text, int format) {
         return;
     }
     const int start = length();
+    wchar_t* room = roomFor(text.size());
+    std::copy(text.begin(), text.end(), room);
     beginRun(format);
-    text_.append(text);
-    settleWritten(start);
+    settleWritten(start, static_cast<std::size_t>(start) + text.size());
 }
 
-void TextModel::appendAscii(std::string_view text, int format) {
-    if (text.empty()) {
-        return;
+bool TextModel::appendAsciiSettling(std::string_view text, int format) {
+    const std::size_t size = text.size();
+    if (std::any_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) >= 0x80u; })) {
+        return false;
     }
-    const int start = length();
+    wchar_t* const room = roomFor(size);
+    std::size_t written = 0;
+    for (std::size_t at = 0; at < size; ++at) {
+        const auto c = static_cast<wchar_t>(static_cast<unsigned char>(text[at]));
+        if (c == L'\r' || c == L'\n') {
+            if (c == L'\r' && at + 1 < size && text[at + 1] == '\n') {
+                ++at;
+            }
+            room[written++] = L'\n';
+            lineStarts_.push_back(length_ + static_cast<int>(written));
+        } else {
+            room[written++] = c;
+        }
+    }
     beginRun(format);
-    const std::size_t old = text_.size();
-    text_.resize(old + text.size());
-    std::transform(text.begin(), text.end(), text_.begin() + static_cast<std::ptrdiff_t>(old),
-                   [](char c) { return static_cast<wchar_t>(static_cast<unsigned char>(c)); });
-    settleWritten(start);
+    length_ += static_cast<int>(written);
+    return true;
 }
 
 void TextModel::replace(int from, int to, std::wstring_view text, int format) {
@@ -118,8 +127,10 @@ void TextModel::replace(int from, int to, std::wstring_view text, int format) {
     TextModel scratch;
     scratch.append(text, 0);
     const int oldLength = length();
+    fitBuffer();
     text_.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from),
-                  scratch.text_);
+                  scratch.text());
+    length_ = static_cast<int>(text_.size());
     spliceFormatRuns(runs_, from, to, scratch.length(), format, oldLength, defaultFormat);
     recountLines(from);
 }

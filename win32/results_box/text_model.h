@@ -26,8 +26,8 @@ public:
 
     explicit TextModel(BoxFormat defaultBoxFormat = {});
 
-    const std::wstring& text() const { return text_; }
-    int length() const { return static_cast<int>(text_.size()); }
+    std::wstring_view text() const { return {text_.data(), static_cast<std::size_t>(length_)}; }
+    int length() const { return length_; }
 
     int lineCount() const { return static_cast<int>(lineStarts_.size()); }
     int lineStart(int line) const { return lineStarts_[static_cast<std::size_t>(line)]; }
@@ -52,22 +52,76 @@ public:
     // Line breaks come as "\r\n", "\r", "\n" or a paragraph or line separator; each becomes one
     // "\n".
     void append(std::wstring_view text, int format);
-    // The same for text of ASCII characters only (the digits of a ticket), without widening it
-    // first.
-    void appendAscii(std::string_view text, int format);
+    // The same for text of ASCII characters only (the digits of a ticket), widened as it is
+    // copied. Text with any other character is left out, and false says so.
+    bool appendAscii(std::string_view text, int format);
     void replace(int from, int to, std::wstring_view text, int format);
     void setFormat(int from, int to, int format);
 
 private:
-    void settleWritten(int start);
+    // Room for count more characters after the text, so the pieces of a refresh are copied
+    // straight into place rather than the text resized (and zeroed) for each.
+    wchar_t* roomFor(std::size_t count) {
+        if (text_.size() - static_cast<std::size_t>(length_) < count) {
+            grow(count);
+        }
+        return text_.data() + length_;
+    }
+    void grow(std::size_t count);
+    // appendAscii for a piece with breaks or characters beyond ASCII.
+    bool appendAsciiSettling(std::string_view text, int format);
+    // Cuts the buffer to the text, for the edits that work on the string itself.
+    void fitBuffer() { text_.resize(static_cast<std::size_t>(length_)); }
+    // Settles the breaks of what was just written, [start, end), in place, records the lines
+    // that begin in it and makes the text end there.
+    void settleWritten(int start, std::size_t end);
     void recountLines(int from);
-    void beginRun(int format);
+    void beginRun(int format) {
+        if (runs_.empty() || runs_.back().format != format) {
+            runs_.push_back({length_, format});
+        }
+    }
 
+    // The text is the first length_ characters; what follows is room kept for the next pieces.
     std::wstring text_;
+    int length_ = 0;
     std::vector<Run> runs_;
     std::vector<int> lineStarts_;
     std::vector<BoxFormat> formats_;
     int formatsGeneration_ = 0;
 };
+
+// Here rather than in the source file, so that the pieces of a refresh (200,000 for 100,000
+// tickets) each cost a copying loop and no calls. The loop has no branch per character, so the
+// compiler widens many at a time. A break at the very end (as a ticket's line ends) is taken
+// apart from the loop; a piece with any other break, or beyond ASCII, takes a careful pass.
+inline bool TextModel::appendAscii(std::string_view text, int format) {
+    std::size_t body = text.size();
+    const bool endsLine = body != 0 && text[body - 1] == '\n';
+    if (endsLine) {
+        body -= body > 1 && text[body - 2] == '\r' ? 2 : 1;
+    }
+    wchar_t* const room = roomFor(body + 1);
+    unsigned char unusual = 0;
+    for (std::size_t at = 0; at < body; ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        room[at] = static_cast<wchar_t>(c);
+        // Below 14 (the breaks among them) and above 127 wrap round to 114 and over.
+        unusual |= static_cast<unsigned char>(static_cast<unsigned char>(c - 14u) >= 114u);
+    }
+    if (unusual != 0) {
+        return appendAsciiSettling(text, format);
+    }
+    std::size_t written = body;
+    if (endsLine) {
+        room[written++] = L'\n';
+        lineStarts_.push_back(length_ + static_cast<int>(written));
+    }
+    if (written != 0) {
+        beginRun(format);
+        length_ += static_cast<int>(written);
+    }
+    return true;
+}
 
 } // namespace vintrale::win32

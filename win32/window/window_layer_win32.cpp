@@ -26,6 +26,30 @@ std::string textOf(HWND control) {
     return utf8Text(text);
 }
 
+// A tick reads the edit boxes and the check box ten times a second. Asked of the control's own
+// class, past the procedures the window and the skin put in front (none of which changes what a
+// control says of its text or its check): under Wine every such procedure a message passes costs
+// round trips to the server, since the chain is kept in a window property.
+LRESULT askControlClass(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto own = reinterpret_cast<WNDPROC>(GetClassLongPtrW(control, GCLP_WNDPROC));
+    return own != nullptr ? CallWindowProcW(own, control, message, wParam, lParam)
+                          : SendMessageW(control, message, wParam, lParam);
+}
+
+// One message for a short text; a longer one is read the ordinary way.
+std::string controlText(HWND control) {
+    if (control == nullptr) {
+        return {};
+    }
+    std::array<wchar_t, 64> shortText{};
+    const auto shortLength = static_cast<int>(askControlClass(
+        control, WM_GETTEXT, shortText.size(), reinterpret_cast<LPARAM>(shortText.data())));
+    if (shortLength >= 0 && shortLength + 1 < static_cast<int>(shortText.size())) {
+        return utf8Text(std::wstring_view(shortText.data(), static_cast<std::size_t>(shortLength)));
+    }
+    return textOf(control);
+}
+
 // The dialog (a message box is one) that a message's window lies in, if any.
 HWND dialogHolding(HWND window) {
     HWND topLevel = window != nullptr ? GetAncestor(window, GA_ROOT) : nullptr;
@@ -42,11 +66,6 @@ int twipsOf(std::int32_t points) {
     return static_cast<int>(std::clamp<std::int64_t>(points, -most, most) * 20);
 }
 
-bool isAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // The pieces of one refresh, straight into the box's model; the box lays out once, at the end.
 class BoxEdit final : public ResultsEdit {
 public:
@@ -56,14 +75,18 @@ public:
         return box_.formatIndex(boxFormatOf(format));
     }
     void append(std::string_view text, int format) override {
-        if (isAscii(text)) {
-            box_.appendAsciiPiece(text, format);
-        } else {
-            box_.appendPiece(wideText(text), format);
+        // A ticket's digits are ASCII: widened as they are copied, no conversion between.
+        if (!box_.appendAsciiPiece(text, format)) {
+            appendConverted(text, format);
         }
     }
 
 private:
+    // Apart, so the conversion's string does not weigh on every ticket's call.
+    [[gnu::noinline]] void appendConverted(std::string_view text, int format) {
+        box_.appendPiece(wideText(text), format);
+    }
+
     win32::ResultsBoxControl& box_;
 };
 
@@ -118,11 +141,11 @@ void Win32WindowLayer::setButtonCaption(Button button, std::string_view caption)
 
 bool Win32WindowLayer::isTimedModeChecked() const {
     HWND check = window_.control(ControlRole::timedModeCheck);
-    return check != nullptr && SendMessageW(check, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return check != nullptr && askControlClass(check, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 std::string Win32WindowLayer::editText(EditBox box) const {
-    return textOf(
+    return controlText(
         window_.control(box == EditBox::count ? ControlRole::countEdit : ControlRole::secondsEdit));
 }
 

@@ -79,6 +79,32 @@ TEST_F(ResultsBoxTest, ARefreshLeavesItsLinesWithTheInsertionPointAfterThemAndTh
                        L"01 02 03 04 05 06 +07\r\n");
 }
 
+// A refresh puts its lines on the screen before it returns, with nothing left for a WM_PAINT to
+// do; a box that is not on the screen keeps them for the paint that comes when it shows.
+TEST_F(ResultsBoxTest, ARefreshPaintsAtOnceOnlyWhenTheBoxIsOnTheScreen) {
+    struct Case {
+        const char* what;
+        int show;
+        bool paintedAtOnce;
+    };
+    for (const Case c : {Case{"shown", SW_SHOW, true}, Case{"hidden", SW_HIDE, false},
+                         Case{"minimised", SW_MINIMIZE, false}}) {
+        SCOPED_TRACE(c.what);
+        ShowWindow(parent, c.show);
+        pumpMessages();
+        const int paintsBefore = box->paintsDone();
+        refresh(5);
+        EXPECT_EQ(box->paintsDone() - paintsBefore, c.paintedAtOnce ? 1 : 0);
+        if (c.paintedAtOnce) {
+            EXPECT_EQ(GetUpdateRect(box->handle(), nullptr, FALSE), FALSE);
+        }
+        ShowWindow(parent, SW_RESTORE);
+        pumpMessages();
+        EXPECT_GT(box->paintsDone(), paintsBefore); // shown again, the box shows its lines
+        EXPECT_EQ(GetUpdateRect(box->handle(), nullptr, FALSE), FALSE);
+    }
+}
+
 // Only what is in view is measured, however many tickets there are; the scroll bar shows when
 // the lines do not fit, and its range stops where the last lines fill the view.
 TEST_F(ResultsBoxTest, OnlyTheLinesInViewAndTheLastScreenfulAreMeasured) {

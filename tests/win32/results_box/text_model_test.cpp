@@ -42,6 +42,42 @@ TEST(TextModel, EveryKindOfLineBreakBecomesOneNewLine) {
     }
 }
 
+// The narrow road a ticket's pieces take settles breaks as the wide one does, and a piece with
+// anything beyond ASCII is refused whole, wherever that character sits.
+TEST(TextModel, AsciiPiecesSettleBreaksAsWideOnesAndOthersAreRefusedWhole) {
+    struct Case {
+        const char* written;
+        bool taken;
+        const wchar_t* kept; // after "z" written before
+        std::vector<int> lineStarts;
+    };
+    const Case cases[] = {
+        {"ab", true, L"zab", {0}},
+        {"a\r\nb", true, L"za\nb", {0, 3}},
+        {"a\rb\nc\t", true, L"za\nb\nc\t", {0, 3, 5}},
+        {"\r\n\r\n", true, L"z\n\n", {0, 2, 3}},
+        {"a\n\rb", true, L"za\n\nb", {0, 3, 4}},
+        {"a\r\nb\xe4\xb8\xad", false, L"z", {0}},
+        {"\xe4\xb8\xad\n", false, L"z", {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        TextModel model;
+        const int r = model.formatIndex(red());
+        model.append(L"z", TextModel::defaultFormat);
+        EXPECT_EQ(model.appendAscii(c.written, r), c.taken);
+        EXPECT_EQ(model.text(), c.kept);
+        std::vector<int> starts;
+        for (int line = 0; line < model.lineCount(); ++line) {
+            starts.push_back(model.lineStart(line));
+        }
+        EXPECT_EQ(starts, c.lineStarts);
+        const std::vector<ModelRun> runs =
+            c.taken ? std::vector<ModelRun>{{0, 0}, {1, r}} : std::vector<ModelRun>{{0, 0}};
+        EXPECT_EQ(model.runs(), runs);
+    }
+}
+
 // A "\r" at the end of one piece and "\n" at the start of the next are two breaks, as two
 // separate writes of them are.
 TEST(TextModel, ABreakSplitAcrossPiecesCountsTwice) {
