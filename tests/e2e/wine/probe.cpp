@@ -23,12 +23,12 @@
 //                              client_w client_h<TAB>text_w text_h<TAB>text", the place in
 //                              the window's client area, the style in hexadecimal, the text's
 //                              extent in the child's own font
-//   probe accessible CAPTION  one line per child window, as a screen reader finds it
+//   probe accessible CAPTION   one line per child window, as a screen reader finds it
 //                              (AccessibleObjectFromWindow on its client area):
 //                              "class<TAB>id<TAB>role<TAB>state<TAB>name<TAB>value", role and
 //                              state in hexadecimal, name and value with "\", tab, CR and LF
 //                              written as \\, \t, \r and \n; "class<TAB>id<TAB>none HRESULT"
-//                              when no object is found
+//                              when no object is found (probe_accessible.cpp)
 //   probe listen CAPTION       prints "ready", then "valuechange CLASS" for each value change
 //                              the window's process tells screen readers of (the client area
 //                              of a window of that class), until its standard input ends
@@ -40,7 +40,9 @@
 //
 // Status 1 when the window, file or program is not there, 2 on a wrong command line. Output is
 // UTF-8.
+#include "tests/e2e/wine/probe_accessible.h"
 #include "tests/e2e/wine/probe_package.h"
+#include "tests/e2e/wine/probe_window.h"
 #include "win32/system/wide_text.h"
 
 #include <cstdint>
@@ -51,41 +53,12 @@
 #include <string_view>
 #include <vector>
 #include <windows.h>
-// clang-format off
-#include <oleacc.h> // after the header it builds on
-// clang-format on
 
 namespace {
 
-void print(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-}
-
-std::wstring windowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-// The visible top-level window of this caption, of any process in the prefix.
-HWND findWindow(const std::wstring& caption) {
-    struct Search {
-        const std::wstring* caption;
-        HWND found;
-    } search{&caption, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* wanted = reinterpret_cast<Search*>(data);
-            if (IsWindowVisible(window) && windowText(window) == *wanted->caption) {
-                wanted->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
+using vintrale::probe::findWindow;
+using vintrale::probe::print;
+using vintrale::probe::windowText;
 
 int describeWindow(const std::wstring& caption) {
     HWND window = findWindow(caption);
@@ -256,143 +229,6 @@ int listTopLevels(const std::wstring& wantedClass) {
     return 0;
 }
 
-// A text on one line of the listing, every character kept.
-std::string escaped(const std::wstring& text) {
-    std::wstring out;
-    for (const wchar_t c : text) {
-        switch (c) {
-        case L'\\':
-            out += L"\\\\";
-            break;
-        case L'\t':
-            out += L"\\t";
-            break;
-        case L'\r':
-            out += L"\\r";
-            break;
-        case L'\n':
-            out += L"\\n";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return vintrale::utf8Text(out);
-}
-
-std::string accessibleLine(HWND child) {
-    wchar_t className[256] = {};
-    GetClassNameW(child, className, 256);
-    std::string line = vintrale::utf8Text(className) + "\t" + std::to_string(GetDlgCtrlID(child));
-    IAccessible* object = nullptr;
-    const HRESULT found =
-        AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                   reinterpret_cast<void**>(&object));
-    if (FAILED(found) || object == nullptr) {
-        char failure[40];
-        std::snprintf(failure, sizeof failure, "\tnone %lx\n", static_cast<unsigned long>(found));
-        return line + failure;
-    }
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    VARIANT role;
-    VariantInit(&role);
-    VARIANT state;
-    VariantInit(&state);
-    BSTR name = nullptr;
-    BSTR value = nullptr;
-    object->get_accRole(self, &role);
-    object->get_accState(self, &state);
-    object->get_accName(self, &name);
-    object->get_accValue(self, &value);
-    char numbers[40];
-    std::snprintf(numbers, sizeof numbers, "\t%lx\t%lx",
-                  static_cast<unsigned long>(role.vt == VT_I4 ? role.lVal : 0),
-                  static_cast<unsigned long>(state.vt == VT_I4 ? state.lVal : 0));
-    line += numbers;
-    line += "\t" + escaped(name != nullptr ? std::wstring(name, SysStringLen(name)) : L"");
-    line += "\t" + escaped(value != nullptr ? std::wstring(value, SysStringLen(value)) : L"");
-    SysFreeString(name);
-    SysFreeString(value);
-    VariantClear(&role);
-    VariantClear(&state);
-    object->Release();
-    return line + "\n";
-}
-
-int listAccessible(const std::wstring& caption) {
-    HWND window = findWindow(caption);
-    if (window == nullptr) {
-        return 1;
-    }
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    std::vector<HWND> children;
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM found) -> BOOL {
-            reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&children));
-    for (HWND child : children) {
-        print(accessibleLine(child));
-    }
-    CoUninitialize();
-    return 0;
-}
-
-void CALLBACK printValueChange(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
-                               DWORD) {
-    if (object != OBJID_CLIENT || child != CHILDID_SELF) {
-        return;
-    }
-    wchar_t className[256] = {};
-    GetClassNameW(window, className, 256);
-    print("valuechange " + vintrale::utf8Text(className) + "\n");
-    std::fflush(stdout);
-}
-
-// The events come as messages to this thread; another one waits for the end of the input.
-int listenForValueChanges(const std::wstring& caption) {
-    HWND window = findWindow(caption);
-    DWORD process = 0;
-    if (window == nullptr || GetWindowThreadProcessId(window, &process) == 0) {
-        return 1;
-    }
-    HWINEVENTHOOK hook =
-        SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
-                        printValueChange, process, 0, WINEVENT_OUTOFCONTEXT);
-    if (hook == nullptr) {
-        return 1;
-    }
-    MSG message;
-    PeekMessageW(&message, nullptr, WM_USER, WM_USER,
-                 PM_NOREMOVE); // the queue the end is posted to
-    const DWORD listener = GetCurrentThreadId();
-    HANDLE inputEnd = CreateThread(
-        nullptr, 0,
-        [](void* thread) -> DWORD {
-            while (std::getchar() != EOF) {
-            }
-            PostThreadMessageW(static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(thread)),
-                               WM_QUIT, 0, 0);
-            return 0;
-        },
-        reinterpret_cast<void*>(static_cast<std::uintptr_t>(listener)), 0, nullptr);
-    print("ready\n");
-    std::fflush(stdout);
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        DispatchMessageW(&message);
-    }
-    UnhookWinEvent(hook);
-    if (inputEnd != nullptr) {
-        CloseHandle(inputEnd);
-    }
-    return 0;
-}
-
 int describeActive() {
     HWND foreground = GetForegroundWindow();
     if (foreground == nullptr) {
@@ -512,9 +348,9 @@ int wmain(int argc, wchar_t** argv) {
     } else if (command == L"attributes") {
         status = fileAttributes(argv[2]);
     } else if (command == L"accessible") {
-        status = listAccessible(argv[2]);
+        status = vintrale::probe::listAccessible(argv[2]);
     } else if (command == L"listen") {
-        status = listenForValueChanges(argv[2]);
+        status = vintrale::probe::listenForValueChanges(argv[2]);
     } else if (command == L"desktop") {
         status = holdDesktop(argv[2]);
     } else if (command == L"version") {

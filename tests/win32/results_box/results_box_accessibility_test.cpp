@@ -1,6 +1,7 @@
 // The results box as a screen reader meets it, under Wine: the object it hands out, and when it
 // tells that its text has changed.
 
+#include "tests/win32/window_support/accessible_reading.h"
 #include "tests/win32/window_support/message_pump.h"
 #include "win32/results_box/results_box_control.h"
 
@@ -9,15 +10,13 @@
 #include <string>
 #include <vector>
 #include <windows.h>
-// clang-format off
-#include <oleacc.h> // after the header it builds on
-// clang-format on
 
 namespace vintrale::win32 {
 namespace {
 
 using testing::pumpMessages;
 using testing::pumpUntil;
+using testing::readAsAReaderDoes;
 using namespace std::chrono_literals;
 
 std::vector<HWND>& valueChanges() {
@@ -80,43 +79,6 @@ protected:
     HWINEVENTHOOK hook = nullptr;
 };
 
-struct ReadBack {
-    HRESULT found = E_FAIL;
-    long role = 0;
-    long state = 0;
-    std::wstring name;
-    std::wstring value;
-};
-
-std::wstring taken(BSTR text) {
-    std::wstring kept = text != nullptr ? std::wstring(text, SysStringLen(text)) : L"";
-    SysFreeString(text);
-    return kept;
-}
-
-ReadBack readAsAReaderDoes(IAccessible* object) {
-    ReadBack read;
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    VARIANT role;
-    VariantInit(&role);
-    VARIANT state;
-    VariantInit(&state);
-    BSTR name = nullptr;
-    BSTR value = nullptr;
-    read.found = object->get_accRole(self, &role);
-    object->get_accState(self, &state);
-    object->get_accName(self, &name);
-    object->get_accValue(self, &value);
-    read.role = role.vt == VT_I4 ? role.lVal : 0;
-    read.state = state.vt == VT_I4 ? state.lVal : 0;
-    read.name = taken(name);
-    read.value = taken(value);
-    return read;
-}
-
 TEST_F(ResultsBoxAccessibilityTest, ReadsAsANamedTextWhoseValueIsTheWholeTextAsCopied) {
     refresh(2);
     box->selectAll();
@@ -125,7 +87,7 @@ TEST_F(ResultsBoxAccessibilityTest, ReadsAsANamedTextWhoseValueIsTheWholeTextAsC
     ASSERT_EQ(AccessibleObjectFromWindow(box->handle(), static_cast<DWORD>(OBJID_CLIENT),
                                          IID_IAccessible, reinterpret_cast<void**>(&object)),
               S_OK);
-    const ReadBack read = readAsAReaderDoes(object);
+    const testing::AccessibleReading read = readAsAReaderDoes(object);
     EXPECT_EQ(read.role, ROLE_SYSTEM_TEXT);
     EXPECT_EQ(read.name, L"选号结果");
     EXPECT_EQ(read.value, L"01 02 03 04 05 06 +07\r\n01 02 03 04 05 06 +07\r\n");

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace vintrale::probe {
+
+// One line per child of the window of that caption, as a screen reader finds it.
+int listAccessible(const std::wstring& caption);
+
+// Prints each value change the window's process tells screen readers of, until the input ends.
+int listenForValueChanges(const std::wstring& caption);
+
+} // namespace vintrale::probe
