@@ -34,8 +34,11 @@ def windows_of(desk, program):
 
 
 def button_text(desk, win):
-    """The caption of 按钮1, as Windows has it (the window found by its caption of the moment)."""
-    listing = desk.probe("controls", desk.window_name(win)) or ""
+    """The caption of 按钮1, as Windows has it (the window found by its caption of the moment), or
+    None while X still shows a caption the window has just given up (a run's start changes it)."""
+    listing = desk.probe("controls", desk.window_name(win))
+    if listing is None:
+        return None
     for line in listing.splitlines():
         kind, _id, text = (line.split("\t") + ["", ""])[:3]
         if kind.lower() == "button" and text in (START, STOP):
