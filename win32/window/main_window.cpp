@@ -207,6 +207,11 @@ void MainWindow::loadIcons() {
 }
 
 bool MainWindow::createControls() {
+    // A broken table would otherwise fail only where a control is first used: the start fails
+    // here instead, through the road of a window that could not be made.
+    if (!controlTableFault(mainWindowControls).empty()) {
+        return false;
+    }
     // Group boxes first: the controls they hold are made inside them.
     for (const bool groups : {true, false}) {
         for (std::size_t index = 0; index < mainWindowControls.size(); ++index) {
@@ -241,6 +246,17 @@ bool MainWindow::createControls() {
                 SendMessageW(made, EM_SETLIMITTEXT, 0, 0); // no limit but the system's
             }
             SetWindowSubclass(made, controlProcedure, 1, reinterpret_cast<DWORD_PTR>(this));
+        }
+    }
+    // Each control that is a window answers to its id, and its role finds it.
+    for (std::size_t index = 0; index < mainWindowControls.size(); ++index) {
+        const ControlDeclaration& declared = mainWindowControls[index];
+        if (kindOf(declared).windowClass == nullptr) {
+            continue;
+        }
+        if (GetDlgCtrlID(controls_[index]) != static_cast<int>(firstControlId + index) ||
+            (declared.role != ControlRole::none && control(declared.role) != controls_[index])) {
+            return false;
         }
     }
     return true;
