@@ -6,6 +6,7 @@
 #include "win32/window/accessible_names.h"
 
 #include <commctrl.h>
+#include <utility>
 
 namespace vintrale::win32 {
 
@@ -90,9 +91,6 @@ MainWindow::~MainWindow() {
     if (menuBar_ != nullptr) {
         DestroyMenu(menuBar_);
     }
-    if (font_ != nullptr) {
-        DeleteObject(font_);
-    }
     for (HICON icon : {bigIcon_, smallIcon_}) {
         if (icon != nullptr) {
             DestroyIcon(icon);
@@ -160,16 +158,15 @@ bool MainWindow::create() {
 
 void MainWindow::layOutForDpi(int dpi) {
     dpi_ = dpi;
-    HFONT previous = font_;
-    font_ = makeSystemGuiFont(dpi_);
+    // The old font is deleted only once no control holds it.
+    GdiObject<HFONT> previous = std::move(font_);
+    font_.reset(makeSystemGuiFont(dpi_));
     for (std::size_t index = 0; index < mainWindowControls.size(); ++index) {
         if (controls_[index] != nullptr) {
             SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(font()), FALSE);
         }
     }
-    if (previous != nullptr) {
-        DeleteObject(previous);
-    }
+    previous.reset();
     placeControls();
     if (ResultsBoxControl* box = resultsBox()) {
         box->setDpi(dpi_);
@@ -272,7 +269,7 @@ void MainWindow::load() {
 }
 
 HFONT MainWindow::font() const {
-    return font_ != nullptr ? font_ : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    return font_ ? font_.get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
 HWND MainWindow::control(ControlRole role) const {
