@@ -65,15 +65,6 @@ void ResultsBoxControl::setDpi(int dpi) {
 
 ResultsBoxControl::~ResultsBoxControl() {
     forgetFonts();
-    if (measuringDc_ != nullptr) {
-        DeleteDC(measuringDc_);
-    }
-    if (bufferDc_ != nullptr) {
-        DeleteDC(bufferDc_); // the picture goes free with it, to be deleted next
-    }
-    if (buffer_ != nullptr) {
-        DeleteObject(buffer_);
-    }
 }
 
 // The control lives exactly as long as its window: made at WM_NCCREATE, gone at WM_NCDESTROY.

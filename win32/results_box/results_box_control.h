@@ -4,6 +4,7 @@
 #include "win32/results_box/box_format.h"
 #include "win32/results_box/line_rows.h"
 #include "win32/results_box/text_model.h"
+#include "win32/system/win32_holders.h"
 
 #include <array>
 #include <string>
@@ -118,7 +119,7 @@ private:
         std::wstring face;
         int sizeTwips = 0;
         std::uint32_t effects = 0;
-        HFONT font = nullptr;
+        GdiObject<HFONT> font;
     };
     struct FontEntry {
         HFONT font = nullptr; // owned by fontObjects_
@@ -188,7 +189,7 @@ private:
     std::vector<FontEntry> fonts_;
     std::vector<FontObject> fontObjects_;
     int fontsGeneration_ = 0;
-    HDC measuringDc_ = nullptr;
+    MemoryDc measuringDc_;
     int dpi_;
     std::unordered_map<int, LaidLine> laid_;
     int topLine_ = 0;
@@ -199,11 +200,11 @@ private:
     int scrollBarDepth_ = 0;
     bool scrollBarStale_ = false;
     int paintsDone_ = 0;
-    HBITMAP buffer_ = nullptr;
+    GdiObject<HBITMAP> buffer_;
     SIZE bufferSize_{};
     std::wstring accessibleName_;
     // The off-screen picture's context, kept between paints with its last font selected.
-    HDC bufferDc_ = nullptr;
+    MemoryDc bufferDc_; // ends before the picture it holds
 };
 
 } // namespace vintrale::win32

@@ -4,6 +4,7 @@
 #include "win32/results_box/results_box_control.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vintrale::win32 {
 
@@ -101,18 +102,19 @@ void ResultsBoxControl::paintRightAway() {
         return;
     }
     settleScrollBar();
-    HDC screen = GetDC(window_);
-    if (screen == nullptr) {
-        return;
+    {
+        const WindowDc screen = WindowDc::client(window_);
+        if (!screen) {
+            return;
+        }
+        if (focused_) {
+            HideCaret(window_); // as BeginPaint would
+        }
+        drawOnScreen(screen.get());
+        if (focused_) {
+            ShowCaret(window_);
+        }
     }
-    if (focused_) {
-        HideCaret(window_); // as BeginPaint would
-    }
-    drawOnScreen(screen);
-    if (focused_) {
-        ShowCaret(window_);
-    }
-    ReleaseDC(window_, screen);
     ValidateRect(window_, nullptr);
 }
 
@@ -127,20 +129,18 @@ void ResultsBoxControl::drawOnScreen(HDC screen) {
     // Drawn off the screen first, so a refresh never shows an emptied box. The context and
     // picture stay from paint to paint: making them afresh every tick costs more, under Wine,
     // than drawing the tickets.
-    if (bufferDc_ == nullptr) {
-        bufferDc_ = CreateCompatibleDC(screen);
+    if (!bufferDc_) {
+        bufferDc_.reset(CreateCompatibleDC(screen));
     }
-    if (buffer_ == nullptr || size.cx != bufferSize_.cx || size.cy != bufferSize_.cy) {
-        const HBITMAP picture = CreateCompatibleBitmap(screen, size.cx, size.cy);
-        SelectObject(bufferDc_, picture);
-        if (buffer_ != nullptr) {
-            DeleteObject(buffer_);
-        }
-        buffer_ = picture;
+    if (!buffer_ || size.cx != bufferSize_.cx || size.cy != bufferSize_.cy) {
+        // The new picture selected first: the old one is deleted only once no context holds it.
+        GdiObject<HBITMAP> picture(CreateCompatibleBitmap(screen, size.cx, size.cy));
+        SelectObject(bufferDc_.get(), picture.get());
+        buffer_ = std::move(picture);
         bufferSize_ = size;
     }
-    paintInto(bufferDc_, client, false);
-    BitBlt(screen, 0, 0, size.cx, size.cy, bufferDc_, 0, 0, SRCCOPY);
+    paintInto(bufferDc_.get(), client, false);
+    BitBlt(screen, 0, 0, size.cx, size.cy, bufferDc_.get(), 0, 0, SRCCOPY);
 }
 
 } // namespace vintrale::win32

@@ -33,14 +33,13 @@ ResultsBoxControl::FontEntry& ResultsBoxControl::fontOf(int format) {
     }
     const BoxFormat& boxFormat = model_.format(format);
     entry.font = fontObjectFor(boxFormat);
-    const HGDIOBJ old = SelectObject(measuringDc_, entry.font);
+    const SelectedObject measured(measuringDc_.get(), entry.font);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(measuringDc_, &metrics);
+    GetTextMetricsW(measuringDc_.get(), &metrics);
     entry.offset = pixelsOfTwips(boxFormat.offsetTwips, dpi_);
     entry.ascent = static_cast<int>(metrics.tmAscent);
     entry.descent = static_cast<int>(metrics.tmDescent);
-    GetCharWidth32W(measuringDc_, 0, 127, entry.ascii.data());
-    SelectObject(measuringDc_, old);
+    GetCharWidth32W(measuringDc_.get(), 0, 127, entry.ascii.data());
     return entry;
 }
 
@@ -49,7 +48,7 @@ HFONT ResultsBoxControl::fontObjectFor(const BoxFormat& boxFormat) {
     for (const FontObject& object : fontObjects_) {
         if (object.sizeTwips == boxFormat.sizeTwips && object.effects == effects &&
             object.face == boxFormat.face) {
-            return object.font;
+            return object.font.get();
         }
     }
     LOGFONTW logFont{};
@@ -62,7 +61,7 @@ HFONT ResultsBoxControl::fontObjectFor(const BoxFormat& boxFormat) {
     const std::size_t faceLength = std::min<std::size_t>(boxFormat.face.size(), LF_FACESIZE - 1);
     std::copy_n(boxFormat.face.begin(), faceLength, logFont.lfFaceName);
     const HFONT font = CreateFontIndirectW(&logFont);
-    fontObjects_.push_back({boxFormat.face, boxFormat.sizeTwips, effects, font});
+    fontObjects_.push_back({boxFormat.face, boxFormat.sizeTwips, effects, GdiObject<HFONT>(font)});
     return font;
 }
 
@@ -81,10 +80,11 @@ int ResultsBoxControl::advanceOf(FontEntry& font, std::wstring_view text, std::s
         return found->second;
     }
     const int count = isHighSurrogate(c) && at + 1 < text.size() ? 2 : 1;
-    const HGDIOBJ old = SelectObject(measuringDc_, font.font);
     SIZE extent{};
-    GetTextExtentPoint32W(measuringDc_, text.data() + at, count, &extent);
-    SelectObject(measuringDc_, old);
+    {
+        const SelectedObject measured(measuringDc_.get(), font.font);
+        GetTextExtentPoint32W(measuringDc_.get(), text.data() + at, count, &extent);
+    }
     if (count == 1) {
         font.others.emplace(c, static_cast<int>(extent.cx));
     }
@@ -166,12 +166,9 @@ void ResultsBoxControl::forgetLayout() {
 }
 
 void ResultsBoxControl::forgetFonts() {
-    if (bufferDc_ != nullptr) {
+    if (bufferDc_) {
         // Never delete a font while a context holds it.
-        SelectObject(bufferDc_, GetStockObject(SYSTEM_FONT));
-    }
-    for (const FontObject& object : fontObjects_) {
-        DeleteObject(object.font);
+        SelectObject(bufferDc_.get(), GetStockObject(SYSTEM_FONT));
     }
     fontObjects_.clear();
     fonts_.clear();

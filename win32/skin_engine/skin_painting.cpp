@@ -1,6 +1,7 @@
 #include "win32/skin_engine/skin_painting.h"
 
 #include "win32/system/display_dpi.h"
+#include "win32/system/win32_holders.h"
 
 #include <string>
 
@@ -37,46 +38,27 @@ RECT rectInParent(HWND window) {
     return rect;
 }
 
-class GdiObject {
-public:
-    explicit GdiObject(HGDIOBJ object) : object_(object) {}
-    ~GdiObject() { DeleteObject(object_); }
-    GdiObject(const GdiObject&) = delete;
-    GdiObject& operator=(const GdiObject&) = delete;
-    HGDIOBJ get() const { return object_; }
-
-private:
-    HGDIOBJ object_;
-};
-
-class Selected {
-public:
-    Selected(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {}
-    ~Selected() { SelectObject(dc_, old_); }
-    Selected(const Selected&) = delete;
-    Selected& operator=(const Selected&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ old_;
-};
+using win32::GdiObject;
+using win32::MemoryDc;
+using win32::SelectedObject;
+using win32::WindowDc;
 
 void fill(HDC dc, const RECT& rect, COLORREF colour) {
-    const GdiObject brush(CreateSolidBrush(colour));
-    FillRect(dc, &rect, static_cast<HBRUSH>(brush.get()));
+    const GdiObject<HBRUSH> brush(CreateSolidBrush(colour));
+    FillRect(dc, &rect, brush.get());
 }
 
 // A rounded rectangle: the border as a pen of that width inside the rectangle, then the fill.
 void roundedBox(HDC dc, const RECT& rect, int radius, COLORREF fillColour, COLORREF border,
                 int borderWidth) {
-    const GdiObject outer(CreateSolidBrush(border));
-    const GdiObject inner(CreateSolidBrush(fillColour));
-    const Selected pen(dc, GetStockObject(NULL_PEN)); // a stock object: never deleted
+    const GdiObject<HBRUSH> outer(CreateSolidBrush(border));
+    const GdiObject<HBRUSH> inner(CreateSolidBrush(fillColour));
+    const SelectedObject pen(dc, GetStockObject(NULL_PEN)); // a stock object: never deleted
     {
-        const Selected brush(dc, outer.get());
+        const SelectedObject brush(dc, outer.get());
         RoundRect(dc, rect.left, rect.top, rect.right + 1, rect.bottom + 1, radius * 2, radius * 2);
     }
-    const Selected brush(dc, inner.get());
+    const SelectedObject brush(dc, inner.get());
     const int innerRadius = radius > borderWidth ? radius - borderWidth : 0;
     RoundRect(dc, rect.left + borderWidth, rect.top + borderWidth, rect.right - borderWidth + 1,
               rect.bottom - borderWidth + 1, innerRadius * 2, innerRadius * 2);
@@ -88,24 +70,23 @@ public:
     BufferedPaint(HDC target, const RECT& rect)
         : target_(target), rect_(rect), dc_(CreateCompatibleDC(target)),
           bitmap_(CreateCompatibleBitmap(target, rect.right - rect.left, rect.bottom - rect.top)),
-          old_(SelectObject(dc_, bitmap_)) {}
+          selected_(dc_.get(), bitmap_.get()) {}
+    // The picture is copied out while it is still selected; the members then end in reverse:
+    // the bitmap deselected, deleted, and the DC last.
     ~BufferedPaint() {
         BitBlt(target_, rect_.left, rect_.top, rect_.right - rect_.left, rect_.bottom - rect_.top,
-               dc_, 0, 0, SRCCOPY);
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
+               dc_.get(), 0, 0, SRCCOPY);
     }
     BufferedPaint(const BufferedPaint&) = delete;
     BufferedPaint& operator=(const BufferedPaint&) = delete;
-    HDC dc() const { return dc_; }
+    HDC dc() const { return dc_.get(); }
 
 private:
     HDC target_;
     RECT rect_;
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
+    MemoryDc dc_;
+    GdiObject<HBITMAP> bitmap_;
+    SelectedObject selected_;
 };
 
 } // namespace
@@ -114,13 +95,6 @@ SkinBrushes::SkinBrushes(const SkinLook& look)
     : look_(look), background_(CreateSolidBrush(look.background)),
       card_(CreateSolidBrush(look.cardFill)), edit_(CreateSolidBrush(look.editFill)),
       editDisabled_(CreateSolidBrush(look.editDisabledFill)) {}
-
-SkinBrushes::~SkinBrushes() {
-    DeleteObject(background_);
-    DeleteObject(card_);
-    DeleteObject(edit_);
-    DeleteObject(editDisabled_);
-}
 
 COLORREF surfaceColourUnder(HWND control, const SkinLook& look) {
     HWND parent = GetParent(control);
@@ -179,7 +153,7 @@ void paintCard(HWND groupBox, HDC dc, const SkinLook& declaredLook) {
                    look.lineWidth);
         const std::wstring title = windowText(groupBox);
         if (!title.empty()) {
-            const Selected font(
+            const SelectedObject font(
                 buffer.dc(), reinterpret_cast<HGDIOBJ>(SendMessageW(groupBox, WM_GETFONT, 0, 0)));
             SetBkMode(buffer.dc(), TRANSPARENT);
             SetTextColor(buffer.dc(), look.text);
@@ -217,8 +191,8 @@ void paintPushButton(HWND button, HDC dc, const ButtonState& state, const SkinLo
         borderWidth = look.buttonFocusBorderWidth;
     }
     roundedBox(buffer.dc(), client, look.buttonRadius, fillColour, border, borderWidth);
-    const Selected font(buffer.dc(),
-                        reinterpret_cast<HGDIOBJ>(SendMessageW(button, WM_GETFONT, 0, 0)));
+    const SelectedObject font(buffer.dc(),
+                              reinterpret_cast<HGDIOBJ>(SendMessageW(button, WM_GETFONT, 0, 0)));
     SetBkMode(buffer.dc(), TRANSPARENT);
     SetTextColor(buffer.dc(), textColour);
     RECT text = client;
@@ -231,17 +205,16 @@ void paintPushButton(HWND button, HDC dc, const ButtonState& state, const SkinLo
 }
 
 void paintFlatBorder(HWND window, const SkinLook& look) {
-    HDC dc = GetWindowDC(window);
-    if (dc == nullptr) {
+    const WindowDc dc = WindowDc::whole(window);
+    if (!dc) {
         return;
     }
     RECT rect{};
     GetWindowRect(window, &rect);
     const RECT whole{0, 0, rect.right - rect.left, rect.bottom - rect.top};
-    const GdiObject border(
+    const GdiObject<HBRUSH> border(
         CreateSolidBrush(GetFocus() == window ? look.editFocusBorder : look.cardBorder));
-    FrameRect(dc, &whole, static_cast<HBRUSH>(border.get()));
-    ReleaseDC(window, dc);
+    FrameRect(dc.get(), &whole, border.get());
 }
 
 void paintEditFrame(HWND edit, const SkinLook& look) {
@@ -257,18 +230,17 @@ void paintEditFrame(HWND edit, const SkinLook& look) {
     if (inner.left <= 0 && inner.top <= 0) {
         return; // no frame to paint
     }
-    HDC dc = GetWindowDC(edit);
-    if (dc == nullptr) {
+    const WindowDc dc = WindowDc::whole(edit);
+    if (!dc) {
         return;
     }
     const RECT whole{0, 0, window.right - window.left, window.bottom - window.top};
-    ExcludeClipRect(dc, inner.left, inner.top, inner.right, inner.bottom);
+    ExcludeClipRect(dc.get(), inner.left, inner.top, inner.right, inner.bottom);
     const bool enabled = IsWindowEnabled(edit) != 0;
-    fill(dc, whole, enabled ? look.editFill : look.editDisabledFill);
-    const GdiObject border(
+    fill(dc.get(), whole, enabled ? look.editFill : look.editDisabledFill);
+    const GdiObject<HBRUSH> border(
         CreateSolidBrush(GetFocus() == edit ? look.editFocusBorder : look.editBorder));
-    FrameRect(dc, &whole, static_cast<HBRUSH>(border.get()));
-    ReleaseDC(edit, dc);
+    FrameRect(dc.get(), &whole, border.get());
 }
 
 } // namespace vintrale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "win32/skin_engine/skin_look.h"
+#include "win32/system/win32_holders.h"
 
 #include <windows.h>
 
@@ -10,22 +11,19 @@ namespace vintrale {
 class SkinBrushes {
 public:
     explicit SkinBrushes(const SkinLook& look);
-    ~SkinBrushes();
-    SkinBrushes(const SkinBrushes&) = delete;
-    SkinBrushes& operator=(const SkinBrushes&) = delete;
 
     const SkinLook& look() const { return look_; }
-    HBRUSH background() const { return background_; }
-    HBRUSH card() const { return card_; }
-    HBRUSH edit() const { return edit_; }
-    HBRUSH editDisabled() const { return editDisabled_; }
+    HBRUSH background() const { return background_.get(); }
+    HBRUSH card() const { return card_.get(); }
+    HBRUSH edit() const { return edit_.get(); }
+    HBRUSH editDisabled() const { return editDisabled_.get(); }
 
 private:
     SkinLook look_;
-    HBRUSH background_;
-    HBRUSH card_;
-    HBRUSH edit_;
-    HBRUSH editDisabled_;
+    win32::GdiObject<HBRUSH> background_;
+    win32::GdiObject<HBRUSH> card_;
+    win32::GdiObject<HBRUSH> edit_;
+    win32::GdiObject<HBRUSH> editDisabled_;
 };
 
 // The colour under a control: a card's where the control lies inside a group box of its

@@ -6,12 +6,12 @@ namespace vintrale {
 
 ProcessEndWatch::ProcessEndWatch(HANDLE process, HWND window, UINT message, WPARAM wParam)
     : process_(process), stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
-    if (process_ == nullptr || stop_ == nullptr) {
+    if (!process_ || !stop_) {
         return;
     }
     try {
         thread_ = std::thread([this, window, message, wParam] {
-            const HANDLE waited[] = {process_, stop_};
+            const HANDLE waited[] = {process_.get(), stop_.get()};
             if (WaitForMultipleObjects(2, waited, FALSE, INFINITE) == WAIT_OBJECT_0) {
                 PostMessageW(window, message, wParam, 0);
             }
@@ -23,14 +23,8 @@ ProcessEndWatch::ProcessEndWatch(HANDLE process, HWND window, UINT message, WPAR
 
 ProcessEndWatch::~ProcessEndWatch() {
     if (thread_.joinable()) {
-        SetEvent(stop_);
+        SetEvent(stop_.get());
         thread_.join();
-    }
-    if (stop_ != nullptr) {
-        CloseHandle(stop_);
-    }
-    if (process_ != nullptr) {
-        CloseHandle(process_);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "win32/system/win32_holders.h"
+
 #include <thread>
 #include <windows.h>
 
@@ -22,8 +24,8 @@ public:
     bool isWatching() const { return thread_.joinable(); }
 
 private:
-    HANDLE process_;
-    HANDLE stop_;
+    win32::KernelHandle process_;
+    win32::KernelHandle stop_;
     std::thread thread_;
 };
 

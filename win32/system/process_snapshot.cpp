@@ -1,6 +1,7 @@
 #include "win32/system/process_snapshot.h"
 
 #include "win32/system/wide_text.h"
+#include "win32/system/win32_holders.h"
 
 // clang-format off
 #include <windows.h> // before the headers that build on it
@@ -8,27 +9,6 @@
 // clang-format on
 
 namespace vintrale {
-
-namespace {
-
-class SnapshotHandle {
-public:
-    SnapshotHandle() : handle_(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0)) {}
-    ~SnapshotHandle() {
-        if (valid()) {
-            CloseHandle(handle_);
-        }
-    }
-    SnapshotHandle(const SnapshotHandle&) = delete;
-    SnapshotHandle& operator=(const SnapshotHandle&) = delete;
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
-
-} // namespace
 
 std::optional<std::uint32_t> sessionOfProcess(std::uint32_t processId) {
     DWORD session = 0;
@@ -40,8 +20,8 @@ std::optional<std::uint32_t> sessionOfProcess(std::uint32_t processId) {
 
 std::vector<ProcessEntry> processSnapshot() {
     std::vector<ProcessEntry> processes;
-    const SnapshotHandle snapshot;
-    if (!snapshot.valid()) {
+    const win32::KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot) {
         return processes;
     }
     PROCESSENTRY32W entry{};

@@ -6,6 +6,7 @@
 #include "win32/window/accessible_names.h"
 
 #include <commctrl.h>
+#include <utility>
 
 namespace vintrale::win32 {
 
@@ -90,9 +91,6 @@ MainWindow::~MainWindow() {
     if (menuBar_ != nullptr) {
         DestroyMenu(menuBar_);
     }
-    if (font_ != nullptr) {
-        DeleteObject(font_);
-    }
     for (HICON icon : {bigIcon_, smallIcon_}) {
         if (icon != nullptr) {
             DestroyIcon(icon);
@@ -160,16 +158,15 @@ bool MainWindow::create() {
 
 void MainWindow::layOutForDpi(int dpi) {
     dpi_ = dpi;
-    HFONT previous = font_;
-    font_ = makeSystemGuiFont(dpi_);
+    // The old font is deleted only once no control holds it.
+    GdiObject<HFONT> previous = std::move(font_);
+    font_.reset(makeSystemGuiFont(dpi_));
     for (std::size_t index = 0; index < mainWindowControls.size(); ++index) {
         if (controls_[index] != nullptr) {
             SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(font()), FALSE);
         }
     }
-    if (previous != nullptr) {
-        DeleteObject(previous);
-    }
+    previous.reset();
     placeControls();
     if (ResultsBoxControl* box = resultsBox()) {
         box->setDpi(dpi_);
@@ -207,6 +204,11 @@ void MainWindow::loadIcons() {
 }
 
 bool MainWindow::createControls() {
+    // A broken table would otherwise fail only where a control is first used: the start fails
+    // here instead, through the road of a window that could not be made.
+    if (!controlTableFault(mainWindowControls).empty()) {
+        return false;
+    }
     // Group boxes first: the controls they hold are made inside them.
     for (const bool groups : {true, false}) {
         for (std::size_t index = 0; index < mainWindowControls.size(); ++index) {
@@ -243,6 +245,17 @@ bool MainWindow::createControls() {
             SetWindowSubclass(made, controlProcedure, 1, reinterpret_cast<DWORD_PTR>(this));
         }
     }
+    // Each control that is a window answers to its id, and its role finds it.
+    for (std::size_t index = 0; index < mainWindowControls.size(); ++index) {
+        const ControlDeclaration& declared = mainWindowControls[index];
+        if (kindOf(declared).windowClass == nullptr) {
+            continue;
+        }
+        if (GetDlgCtrlID(controls_[index]) != static_cast<int>(firstControlId + index) ||
+            (declared.role != ControlRole::none && control(declared.role) != controls_[index])) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -256,7 +269,7 @@ void MainWindow::load() {
 }
 
 HFONT MainWindow::font() const {
-    return font_ != nullptr ? font_ : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    return font_ ? font_.get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
 HWND MainWindow::control(ControlRole role) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "handlers/window_layer.h"
+#include "win32/system/win32_holders.h"
 #include "win32/window/period_timer.h"
 #include "win32/window/window_declaration.h"
 
@@ -108,7 +109,7 @@ private:
     HMENU menuBar_ = nullptr;
     HMENU trayMenu_ = nullptr;
     HWND trayMenuOwner_ = nullptr;
-    HFONT font_ = nullptr; // null: the stock GUI font, which is not ours to delete
+    GdiObject<HFONT> font_; // empty: the stock GUI font, which is not ours to delete
     int dpi_ = declaredDpi;
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace vintrale::win32 {
@@ -153,6 +154,11 @@ const ControlDeclaration* declaredControl(std::wstring_view name);
 // Where a control's top-left corner lies in the main window's client area: its place plus its
 // parents' places.
 Place placeInWindow(const ControlDeclaration& control);
+
+// What is wrong with a control table, in a few words; empty when nothing is. A table is sound
+// when its names are distinct, every parent is a group box of the table, and each role of the
+// handlers is played by exactly one control.
+std::wstring_view controlTableFault(std::span<const ControlDeclaration> controls);
 
 // Where Tab (forward) or Shift+Tab (backward) moves the focus from the control of that name,
 // among the cycle's controls for which takesFocus is true. None when nothing in the cycle takes

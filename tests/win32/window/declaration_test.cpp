@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <type_traits>
 #include <windows.h>
 
 namespace vintrale::win32 {
@@ -156,6 +157,52 @@ TEST(ProgramLocation, SplitsAtTheLastBackslash) {
     EXPECT_EQ(location.directory, std::optional<std::string>("D:\\彩票"));
     EXPECT_EQ(location.executableName, "算号.exe");
     EXPECT_FALSE(programLocationOf(splitExecutablePath(L"v.exe")).directory.has_value());
+}
+
+// The window checks its table once its controls are made; each fault here would otherwise show
+// only where the control is first used.
+TEST(WindowDeclaration, ABrokenControlTableIsTold) {
+    EXPECT_EQ(controlTableFault(mainWindowControls), L"");
+    const auto indexOf = [](std::wstring_view name) {
+        return static_cast<std::size_t>(declaredControl(name) - mainWindowControls.data());
+    };
+    using Table = std::remove_const_t<decltype(mainWindowControls)>;
+    struct Case {
+        const char* what;
+        void (*breakIt)(Table& table, std::size_t button1, std::size_t edit1);
+    };
+    const Case cases[] = {
+        {"a name twice",
+         [](Table& t, std::size_t b, std::size_t e) {
+             t[b].name = t[e].name;
+         }},
+        {"no name",
+         [](Table& t, std::size_t b, std::size_t) {
+             t[b].name = L"";
+         }},
+        {"a role twice",
+         [](Table& t, std::size_t b, std::size_t e) {
+             t[b].role = t[e].role;
+         }},
+        {"a role missing",
+         [](Table& t, std::size_t b, std::size_t) {
+             t[b].role = ControlRole::none;
+         }},
+        {"a parent that is no group box",
+         [](Table& t, std::size_t b, std::size_t e) {
+             t[b].parent = t[e].name;
+         }},
+        {"a parent not declared",
+         [](Table& t, std::size_t b, std::size_t) {
+             t[b].parent = L"?";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Table broken = mainWindowControls;
+        c.breakIt(broken, indexOf(L"按钮1"), indexOf(L"编辑框1"));
+        EXPECT_NE(controlTableFault(broken), L"");
+    }
 }
 
 } // namespace
