@@ -4,8 +4,12 @@
 // and Wine sending the pixels to the display, which the program's results box and the rich-edit
 // control alike pay for each tick. bench/cpu_share_wine.sh --compare measures it.
 
+#include "bench/win32/yardstick_window.h"
+
 #include <array>
 #include <windows.h>
+
+using namespace vintrale::bench;
 
 namespace {
 
@@ -63,39 +67,18 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     }
 }
 
-ATOM registerClass(HINSTANCE instance, const wchar_t* name, WNDPROC windowProcedure) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = windowProcedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = name;
-    return RegisterClassExW(&windowClass);
-}
-
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    registerClass(instance, L"VintraleBareRepaint", procedure);
-    registerClass(instance, L"VintraleBareRepaintBox", boxProcedure);
+    registerYardstickClass(instance, L"VintraleBareRepaint", procedure);
+    registerYardstickClass(instance, L"VintraleBareRepaintBox", boxProcedure);
     pictures = {makePicture(RGB(255, 255, 255)), makePicture(RGB(255, 250, 240))};
-    RECT frame{0, 0, 384, 303};
-    AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
-    HWND window = CreateWindowExW(0, L"VintraleBareRepaint", L"Vintrale bare repaint",
-                                  WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                                  nullptr, instance, nullptr);
+    HWND window = createYardstickWindow(instance, L"VintraleBareRepaint", L"Vintrale bare repaint");
     box = CreateWindowExW(0, L"VintraleBareRepaintBox", L"", WS_CHILD | WS_VISIBLE, 2, 10, 264, 254,
                           window, nullptr, instance, nullptr);
     if (window == nullptr || box == nullptr) {
         return 1;
     }
     SetTimer(window, tickTimer, 100, nullptr);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return 0;
+    return runMessageLoop();
 }

@@ -2,7 +2,11 @@
 // size with nothing in it, waiting in its message loop. bench/idle_wakeups_wine.sh measures it
 // beside the program under Wine.
 
+#include "bench/win32/yardstick_window.h"
+
 #include <windows.h>
+
+using namespace vintrale::bench;
 
 namespace {
 
@@ -33,10 +37,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         return 1;
     }
     ShowWindow(window, SW_SHOW);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return 0;
+    return runMessageLoop();
 }

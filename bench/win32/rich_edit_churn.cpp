@@ -4,9 +4,13 @@
 // the selection and one replace-selection message. bench/cpu_share_wine.sh --compare runs it
 // beside the program.
 
+#include "bench/win32/yardstick_window.h"
+
 #include <array>
 #include <richedit.h>
 #include <windows.h>
+
+using namespace vintrale::bench;
 
 namespace {
 
@@ -74,20 +78,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (LoadLibraryW(L"Msftedit.dll") == nullptr) {
         return 1;
     }
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = L"VintraleRichEditChurn";
-    RegisterClassExW(&windowClass);
-    RECT frame{0, 0, 384, 303};
-    AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Vintrale rich-edit churn",
-                                  WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                                  nullptr, instance, nullptr);
+    registerYardstickClass(instance, L"VintraleRichEditChurn", procedure);
+    HWND window =
+        createYardstickWindow(instance, L"VintraleRichEditChurn", L"Vintrale rich-edit churn");
     box = CreateWindowExW(0, MSFTEDIT_CLASS, L"",
                           WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER | ES_MULTILINE |
                               ES_WANTRETURN | ES_NOHIDESEL,
@@ -99,10 +92,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     standing.dwEffects = CFE_AUTOCOLOR;
     SendMessageW(box, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&standing));
     SetTimer(window, tickTimer, 100, nullptr);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return 0;
+    return runMessageLoop();
 }
