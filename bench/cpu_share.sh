@@ -5,9 +5,9 @@
 # process's threads over the given seconds, as the scheduler counts it to the nanosecond
 # (/proc/PID/task/*/schedstat; the kernel's 10 ms ticks where that is missing).
 #
-#   bench/cpu_share.sh build/release/app/vintrale [seconds]
+#   bench/cpu_share.sh build/release/qt/app/vintrale [seconds]
 #   bench/cpu_share.sh --compare build/release/bench/vintrale_plain_churn \
-#       build/release/app/vintrale [seconds]
+#       build/release/qt/app/vintrale [seconds]
 #   bench/cpu_share.sh --compare build/release/bench/vintrale_plain_churn \
 #       build/release/bench/vintrale_bare_repaint [seconds]      (or vintrale_bare_window)
 #

@@ -1,8 +1,8 @@
 #include "bench/draw_bench.h"
 
 #include "bench/bench_clock.h"
-#include "draw/random_source.h"
-#include "draw/ticket_draw.h"
+#include "common/lottery/random_source.h"
+#include "common/lottery/ticket_draw.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include "platform/boot_clock.h"
+#include "qt/system/boot_clock.h"
 #endif
 
 namespace vintrale::bench {

@@ -10,7 +10,7 @@
 
 #include "bench/figures.h"
 #include "bench/refresh_bench.h"
-#include "window/fonts.h"
+#include "qt/window/fonts.h"
 
 #include <QApplication>
 #include <cstdio>

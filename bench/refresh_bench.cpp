@@ -2,9 +2,9 @@
 
 #include "bench/bench_clock.h"
 #include "bench/figures.h"
-#include "draw/ticket_draw.h"
-#include "qt/text_char_format.h"
-#include "results_box/results_box.h"
+#include "common/lottery/ticket_draw.h"
+#include "qt/results_box/results_box.h"
+#include "qt/window/text_char_format.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/char_format.h"
-#include "draw/random_source.h"
-#include "handlers/results_display.h"
-#include "platform/boot_clock.h"
-#include "qt/window_layer_qt.h"
-#include "window/main_window.h"
+#include "common/core/char_format.h"
+#include "common/handlers/results_display.h"
+#include "common/lottery/random_source.h"
+#include "qt/system/boot_clock.h"
+#include "qt/window/main_window.h"
+#include "qt/window/window_layer_qt.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 // The results box's text model under any sequence of appends, replacements, format runs and
 // clears, checked after every step against a plain model: one format per character, and the
 // line starts found by looking at every character.
-#include "results_box/model.h"
+#include "qt/results_box/model.h"
 
 #include <QColor>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // textToInteger and compareText on arbitrary bytes, against the rules they promise.
-#include "core/text_rules.h"
+#include "common/core/text_rules.h"
 
 #include <cstddef>
 #include <cstdint>

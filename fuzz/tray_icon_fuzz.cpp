@@ -1,5 +1,5 @@
 // The icon bytes as the tray operation reads them: any bytes give an icon or no icon.
-#include "tray/icon_file.h"
+#include "qt/system/icon_file.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

@@ -2,7 +2,7 @@
 
 #include "bench/bench_clock.h"
 #include "bench/figures.h"
-#include "draw/ticket_draw.h"
+#include "common/lottery/ticket_draw.h"
 #include "win32/results_box/results_box_control.h"
 #include "win32/system/wide_text.h"
 

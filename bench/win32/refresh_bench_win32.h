@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/char_format.h"
-#include "draw/random_source.h"
-#include "handlers/results_display.h"
+#include "common/core/char_format.h"
+#include "common/handlers/results_display.h"
+#include "common/lottery/random_source.h"
 #include "win32/window/main_window.h"
 #include "win32/window/window_layer_win32.h"
 

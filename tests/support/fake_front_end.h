@@ -1,6 +1,6 @@
 #pragma once
 
-#include "handlers/handlers.h"
+#include "common/handlers/handlers.h"
 #include "tests/support/fake_system.h"
 #include "tests/support/fake_window.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "handlers/system_layer.h"
+#include "common/handlers/system_layer.h"
 
 #include <functional>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/program.h"
-#include "platform/message_box.h"
+#include "qt/app/program.h"
+#include "qt/system/message_box.h"
 #include "tests/support/qt_seams.h"
 
 #include <QApplication>

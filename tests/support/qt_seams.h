@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/beep.h"
-#include "platform/clipboard.h"
-#include "platform/message_box.h"
-#include "qt/carried_skin.h"
-#include "tray/tray_icon.h"
+#include "qt/system/beep.h"
+#include "qt/system/carried_skin.h"
+#include "qt/system/clipboard.h"
+#include "qt/system/message_box.h"
+#include "qt/system/tray_icon.h"
 
 #include <QLoggingCategory>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/program.h"
-#include "platform/clipboard.h"
-#include "platform/message_box.h"
+#include "qt/app/program.h"
+#include "qt/system/clipboard.h"
+#include "qt/system/message_box.h"
+#include "qt/system/tray_icon.h"
 #include "tests/support/qt_seams.h"
-#include "tray/tray_icon.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "handlers/handlers.h"
+#include "common/handlers/handlers.h"
 #include "win32/system/system_layer_win32.h"
 #include "win32/window/main_window.h"
 #include "win32/window/window_layer_win32.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/program_location.h"
+#include "common/core/program_location.h"
 
 #include <string>
 #include <string_view>

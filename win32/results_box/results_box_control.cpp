@@ -1,7 +1,7 @@
 #include "win32/results_box/results_box_control.h"
 
-#include "win32/accessibility/described_accessible.h"
 #include "win32/results_box/editing_rules.h"
+#include "win32/system/described_accessible.h"
 #include "win32/system/display_dpi.h"
 
 #include <algorithm>

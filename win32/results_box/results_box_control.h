@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/caret.h"
+#include "common/core/caret.h"
 #include "win32/results_box/box_format.h"
 #include "win32/results_box/line_rows.h"
 #include "win32/results_box/text_model.h"

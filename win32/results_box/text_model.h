@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/format_runs.h"
+#include "common/core/format_runs.h"
 #include "win32/results_box/box_format.h"
 
 #include <string>

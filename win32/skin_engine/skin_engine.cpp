@@ -2,7 +2,7 @@
 // Its one entry point takes skin data (the header, then the same style sheet the Linux engine
 // applies) and skins the calling thread's windows with the look the sheet describes.
 
-#include "skin/skin_format.h"
+#include "common/skin_format/skin_format.h"
 #include "win32/skin_engine/skin_look.h"
 #include "win32/skin_engine/window_skinner.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/process_entry.h"
+#include "common/core/process_entry.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "handlers/system_layer.h"
+#include "common/handlers/system_layer.h"
 #include "win32/system/skin_engine_binding.h"
 #include "win32/system/tray_icon.h"
 

@@ -1,7 +1,7 @@
 #include "win32/system/tray_icon.h"
 
-#include "core/tip_text.h"
-#include "core/tray_clicks.h"
+#include "common/core/tip_text.h"
+#include "common/core/tray_clicks.h"
 #include "win32/system/wide_text.h"
 
 #include <algorithm>

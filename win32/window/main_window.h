@@ -1,6 +1,6 @@
 #pragma once
 
-#include "handlers/window_layer.h"
+#include "common/handlers/window_layer.h"
 #include "win32/system/win32_holders.h"
 #include "win32/window/period_timer.h"
 #include "win32/window/window_declaration.h"

@@ -1,6 +1,6 @@
 // The main window's messages: its own, and those of its controls, which it sees first.
 
-#include "win32/accessibility/described_accessible.h"
+#include "win32/system/described_accessible.h"
 #include "win32/window/accessible_names.h"
 #include "win32/window/main_window.h"
 

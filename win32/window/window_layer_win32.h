@@ -1,6 +1,6 @@
 #pragma once
 
-#include "handlers/window_layer.h"
+#include "common/handlers/window_layer.h"
 #include "win32/results_box/box_format.h"
 
 namespace vintrale {

@@ -1,7 +1,7 @@
 // SkinH_EL.dll as the program uses it: copied into a folder, bound by the system layer's binding,
 // attached to windows of the test, let go again; and engines that cannot serve.
 
-#include "skin/skin_format.h"
+#include "common/skin_format/skin_format.h"
 #include "win32/system/file_steps.h"
 #include "win32/system/skin_engine_binding.h"
 #include "win32/system/wide_text.h"

@@ -1,0 +1,81 @@
+#include "common/handlers/run_control.h"
+
+#include "common/core/text_rules.h"
+#include "common/lottery/captions.h"
+
+#include <limits>
+
+namespace vintrale {
+
+RunControl::RunControl(WindowLayer& window, SystemLayer& system, RunState& runState,
+                       ResultsDisplay& results, DrawTimer& drawTimer)
+    : window_(window), system_(system), runState_(runState), results_(results),
+      drawTimer_(drawTimer) {}
+
+void RunControl::onStartStopClicked() {
+    // On every press, start or stop; in timed mode the elapsed time stays in the caption.
+    if (!window_.isTimedModeChecked()) {
+        window_.setCaption(brandingCaption);
+    }
+    if (runState_.isIdle) {
+        runState_.tickCount = 0;
+        drawTimer_.setPeriod(runPeriod);
+        window_.setButtonCaption(Button::startStop, stopCaption);
+        runState_.isIdle = false;
+    } else {
+        becomeIdle();
+    }
+}
+
+void RunControl::onDrawTimerTick() {
+    // Timed mode is looked at on every tick, so ticking or unticking it mid-run takes effect at
+    // once.
+    const TickInputs inputs{results_.ticketCount(), window_.isTimedModeChecked(),
+                            window_.editText(EditBox::seconds)};
+    if (inputs.timedMode) {
+        if (compareText(inputs.seconds, {}) == 0) {
+            stopOnWrongTimedSetting();
+            return;
+        }
+        // Saturating: a run would need 6.8 years to get there, but overflow must never happen.
+        if (runState_.tickCount < std::numeric_limits<std::int32_t>::max()) {
+            ++runState_.tickCount;
+        }
+        // 64 bits, so a run past 24.8 days still shows its true time.
+        const std::int64_t elapsed = std::int64_t{runState_.tickCount} * drawTimer_.period();
+        window_.setCaption(timedCaption(elapsed));
+        // Any 32-bit count of seconds, times 1000, fits in 64 bits: no overflow.
+        if (elapsed >= std::int64_t{textToInteger(inputs.seconds)} * 1000) {
+            endTimedRun();
+        }
+    }
+    results_.refreshResults(inputs.count);
+    // Clicks are answered between ticks; the draw timer decides what an expiry falling in here
+    // does.
+    drawTimer_.letPendingEventsRun();
+}
+
+// The error road: nothing is drawn and the caption stays as it was.
+void RunControl::stopOnWrongTimedSetting() {
+    // Stopped before the box waits for its answer, so no tick is due while it is up.
+    drawTimer_.setPeriod(0);
+    system_.showMessageBox("定时设置错误", "错误", MessageStyle::error);
+    becomeIdle();
+}
+
+// The tick that ends a timed run still refreshes the results once more afterwards.
+void RunControl::endTimedRun() {
+    system_.beep();
+    becomeIdle();
+    window_.setShownOnScreen(true);
+    system_.removeTrayIcon();
+}
+
+void RunControl::becomeIdle() {
+    drawTimer_.setPeriod(0);
+    runState_.tickCount = 0;
+    window_.setButtonCaption(Button::startStop, startCaption);
+    runState_.isIdle = true;
+}
+
+} // namespace vintrale

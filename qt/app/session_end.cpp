@@ -1,0 +1,47 @@
+#include "qt/app/session_end.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QSessionManager>
+
+namespace vintrale {
+
+SessionEnd::SessionEnd(QObject* parent, std::function<bool(bool mayAsk)> query,
+                       std::function<void()> ended)
+    : QObject(parent), query_(std::move(query)), ended_(std::move(ended)) {
+    // The manager is only valid during the call.
+    connect(
+        qGuiApp, &QGuiApplication::commitDataRequest, this,
+        [this](QSessionManager& manager) { onCommitDataRequest(manager); }, Qt::DirectConnection);
+    qGuiApp->installEventFilter(this);
+}
+
+SessionEnd::~SessionEnd() {
+    if (qGuiApp != nullptr) {
+        qGuiApp->removeEventFilter(this);
+    }
+}
+
+void SessionEnd::onCommitDataRequest(QSessionManager& manager) {
+    const bool mayAsk = manager.allowsInteraction();
+    const bool objects = query_(mayAsk);
+    if (mayAsk) {
+        manager.release();
+    }
+    if (objects) {
+        manager.cancel();
+    }
+}
+
+// Left to Qt, the Quit request would close every window through its close query, which asks the
+// question; and a window hidden in the tray would not be closed at all. The program ends its own
+// way instead, and nothing else of the request is needed.
+bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qGuiApp && event->type() == QEvent::Quit) {
+        ended_();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace vintrale

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/core/caret.h"
+#include "qt/results_box/model.h"
+
+#include <QVariant>
+
+class QInputMethodEvent;
+class QKeyEvent;
+class QMouseEvent;
+
+namespace vintrale {
+
+class ResultsBox;
+class ResultsBoxView;
+
+// What the player does to the results box: keys, the mouse, input methods and the clipboard,
+// turned into moves of the caret and edits through the box. Where a row or a point lies it asks
+// the view.
+class ResultsBoxInput {
+public:
+    ResultsBoxInput(ResultsBox& box, const ResultsBoxModel& content, Caret& caret,
+                    ResultsBoxView& view);
+    ResultsBoxInput(const ResultsBoxInput&) = delete;
+    ResultsBoxInput& operator=(const ResultsBoxInput&) = delete;
+
+    // Each answers its event, or ignores it (the handlers return false) so it goes to the window
+    // or to the scroll area.
+    void keyPress(QKeyEvent* event);
+    void inputMethod(QInputMethodEvent* event);
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const;
+    bool mousePress(QMouseEvent* event);
+    void mouseMove(QMouseEvent* event);
+    bool mouseDoubleClick(QMouseEvent* event);
+
+private:
+    enum class Move { left, right, up, down, lineStart, lineEnd, pageUp, pageDown, start, end };
+
+    bool handleStandardKey(QKeyEvent* event);
+    bool handleMoveKey(QKeyEvent* event);
+    void removeSelectionOr(Move move);
+    void paste();
+    int moved(int position, Move move) const;
+    void moveCursor(int position, bool keepAnchor);
+
+    ResultsBox& box_;
+    const ResultsBoxModel& content_;
+    Caret& caret_;
+    ResultsBoxView& view_;
+};
+
+} // namespace vintrale

@@ -1,0 +1,120 @@
+// Where things are in the results box: the rectangle of a position, the position at a point,
+// the rows around a position. Each lays out only the lines it reaches.
+
+#include "qt/results_box/view.h"
+
+#include <QAbstractScrollArea>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace vintrale {
+
+QRect ResultsBoxView::cursorRect() const {
+    const QRect rect = positionRect(caret_.position(), 1);
+    return rect.isValid() ? rect : QRect(0, -1000, 1, 1); // out of view
+}
+
+QRect ResultsBoxView::characterRect(int position) const {
+    if (position < 0 || position >= content_.length()) {
+        return QRect();
+    }
+    return positionRect(position, 0);
+}
+
+// The rectangle of the row at position, from its x to the next character's, or width wide.
+QRect ResultsBoxView::positionRect(int position, int width) const {
+    const int line = content_.lineAt(position);
+    if (line < topLine_ || line - topLine_ > rowsInView()) {
+        return QRect();
+    }
+    qreal y = margin - topOffset();
+    for (int above = topLine_; above < line; ++above) {
+        y += heightOf(above);
+    }
+    const QTextLayout& layout = layoutOf(line);
+    const int at = position - content_.lineStart(line);
+    QTextLine row = layout.lineForTextPosition(at);
+    if (!row.isValid()) {
+        row = layout.lineAt(layout.lineCount() - 1);
+    }
+    const int x = margin + static_cast<int>(row.cursorToX(at));
+    if (width <= 0) {
+        const bool lastOfRow = at >= row.textStart() + row.textLength();
+        width = lastOfRow ? 1 : std::max(1, margin + static_cast<int>(row.cursorToX(at + 1)) - x);
+    }
+    return QRect(QPoint(x, static_cast<int>(y + row.y())),
+                 QSize(width, static_cast<int>(row.height())));
+}
+
+int ResultsBoxView::positionAt(QPoint point) const {
+    qreal y = margin - topOffset();
+    int line = topLine_;
+    const int last = content_.lineCount() - 1;
+    // No further than the bottom of the view, however far below it the mouse is.
+    while (line < last && y < area_.viewport()->height()) {
+        const qreal height = heightOf(line);
+        if (point.y() < y + height) {
+            break;
+        }
+        y += height;
+        ++line;
+    }
+    const QTextLayout& layout = layoutOf(line);
+    const qreal inside = point.y() - y;
+    int rowNumber = line == topLine_ ? std::min(topRow_, layout.lineCount() - 1) : 0;
+    for (int row = rowNumber; row < layout.lineCount(); ++row) {
+        rowNumber = row;
+        const QTextLine candidate = layout.lineAt(row);
+        if (inside < candidate.y() + candidate.height()) {
+            break;
+        }
+    }
+    return content_.lineStart(line) + layout.lineAt(rowNumber).xToCursor(point.x() - margin);
+}
+
+int ResultsBoxView::rowNeighbour(int position, bool down) const {
+    const int line = content_.lineAt(position);
+    const int start = content_.lineStart(line);
+    const QTextLayout& layout = layoutOf(line);
+    QTextLine row = layout.lineForTextPosition(position - start);
+    if (!row.isValid()) {
+        row = layout.lineAt(layout.lineCount() - 1);
+    }
+    const qreal x = row.cursorToX(position - start);
+    const int wanted = row.lineNumber() + (down ? 1 : -1);
+    if (wanted >= 0 && wanted < layout.lineCount()) {
+        return start + layout.lineAt(wanted).xToCursor(x);
+    }
+    const int nextLine = line + (down ? 1 : -1);
+    if (nextLine < 0) {
+        return 0;
+    }
+    if (nextLine >= content_.lineCount()) {
+        return content_.length();
+    }
+    const QTextLayout& next = layoutOf(nextLine);
+    const QTextLine target = next.lineAt(down ? 0 : next.lineCount() - 1);
+    return content_.lineStart(nextLine) + target.xToCursor(x);
+}
+
+int ResultsBoxView::rowStart(int position) const {
+    const int line = content_.lineAt(position);
+    const int start = content_.lineStart(line);
+    const QTextLine row = layoutOf(line).lineForTextPosition(position - start);
+    return row.isValid() ? start + row.textStart() : position;
+}
+
+int ResultsBoxView::rowEnd(int position) const {
+    const int line = content_.lineAt(position);
+    const int start = content_.lineStart(line);
+    const QTextLayout& layout = layoutOf(line);
+    const QTextLine row = layout.lineForTextPosition(position - start);
+    if (!row.isValid()) {
+        return position;
+    }
+    const bool wrapped = row.lineNumber() < layout.lineCount() - 1;
+    // The end of a wrapped row is before the blank it wrapped at, not at the next row.
+    return start + row.textStart() + row.textLength() - (wrapped ? 1 : 0);
+}
+
+} // namespace vintrale

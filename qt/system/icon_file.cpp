@@ -1,0 +1,20 @@
+#include "qt/system/icon_file.h"
+
+#include <QImage>
+#include <QPixmap>
+
+namespace vintrale {
+
+// Only an icon file counts: data in any other image format is no icon, as unreadable data is.
+QIcon iconFromFileData(const QByteArray& data) {
+    if (data.isEmpty()) {
+        return {};
+    }
+    QImage image;
+    if (!image.loadFromData(data, "ICO")) {
+        return {};
+    }
+    return QIcon(QPixmap::fromImage(image));
+}
+
+} // namespace vintrale

@@ -1,0 +1,135 @@
+#include "qt/system/skin_library.h"
+
+#include "qt/system/file_ops.h"
+#include "qt/system/file_trust.h"
+#include "qt/system/log.h"
+
+#include <dlfcn.h>
+#include <limits>
+#include <unistd.h>
+
+namespace vintrale {
+
+namespace {
+
+OwnedFd openTrustedEngine(const std::string& folder) {
+    return openTrustedFile(folder, std::string(skinLibraryFileName), ::geteuid());
+}
+
+// Loads what was checked, not what the path names by now: the descriptor's own file, compared
+// byte for byte with the carried engine. Only this user and root can write a file that passes
+// the trust test, so no one else can change it between the comparison and the load.
+void* loadTrustedEngine(const std::string& folder, std::span<const std::byte> engine) {
+    const OwnedFd file = openTrustedEngine(folder);
+    if (!file.valid()) {
+        qCInfo(vintraleSkin) << "no engine to trust in" << QString::fromStdString(folder);
+        return nullptr;
+    }
+    if (engine.empty() || !fileHolds(file.get(), engine)) {
+        qCWarning(vintraleSkin) << "a file that is not the carried engine passed over in"
+                                << QString::fromStdString(folder);
+        return nullptr;
+    }
+    // A damaged file there counts as one that cannot be loaded, rather than crash the loader.
+    if (!isWholeSharedObject(file.get())) {
+        qCWarning(vintraleSkin) << "a damaged engine passed over in"
+                                << QString::fromStdString(folder);
+        return nullptr;
+    }
+    const std::string checked = "/proc/self/fd/" + std::to_string(file.get());
+    void* handle = ::dlopen(checked.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        qCWarning(vintraleSkin) << "not loaded:" << ::dlerror();
+    }
+    return handle;
+}
+
+} // namespace
+
+std::string skinLibraryPath(std::string_view programDirectory) {
+    std::string path(programDirectory);
+    path += '/';
+    path += skinLibraryFileName;
+    return path;
+}
+
+std::string installedLibraryFolder(std::string_view programDirectory) {
+    std::string folder(programDirectory);
+    folder += '/';
+    folder += VINTRALE_INSTALLED_LIBRARY_FOLDER;
+    return folder;
+}
+
+bool mayWriteEngine(const std::string& programDirectory) {
+    if (openTrustedEngine(installedLibraryFolder(programDirectory)).valid()) {
+        return false;
+    }
+    return isTrustedFolderForOwnFile(programDirectory, ::geteuid());
+}
+
+SkinLibrary::~SkinLibrary() {
+    unload();
+}
+
+bool holdsCarriedEngine(const std::string& folder, std::span<const std::byte> engine) {
+    const OwnedFd file = openTrustedEngine(folder);
+    return file.valid() && !engine.empty() && fileHolds(file.get(), engine);
+}
+
+bool SkinLibrary::bind(const std::optional<std::string>& programDirectory,
+                       std::span<const std::byte> engine) {
+    if (isBound()) {
+        return true;
+    }
+    void* handle = nullptr;
+    if (programDirectory) {
+        handle = loadTrustedEngine(*programDirectory, engine);
+        if (handle == nullptr) {
+            handle = loadTrustedEngine(installedLibraryFolder(*programDirectory), engine);
+        }
+    }
+    if (handle == nullptr) {
+        // No slash in the name: LD_LIBRARY_PATH, ld.so.cache and the system's library folders.
+        handle = ::dlopen(std::string(skinLibraryFileName).c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            qCWarning(vintraleSkin) << "not found by the library search:" << ::dlerror();
+        }
+    }
+    if (handle == nullptr) {
+        return false;
+    }
+    void* function = ::dlsym(handle, std::string(attachResName).c_str());
+    if (function == nullptr) {
+        qCWarning(vintraleSkin) << "the engine has no"
+                                << QLatin1String(attachResName.data(), attachResName.size());
+        ::dlclose(handle);
+        return false;
+    }
+    handle_ = handle;
+    // POSIX guarantees that a dlsym result for a function may be used as a function pointer.
+    attachRes_ = reinterpret_cast<AttachRes>(function);
+    return true;
+}
+
+int SkinLibrary::attachRes(std::span<const std::byte> data, const SkinAttachArguments& arguments) {
+    if (!isBound()) {
+        return -1;
+    }
+    if (data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return -1;
+    }
+    const auto& [fourth, fifth, sixth] = arguments.engineNumbers;
+    return attachRes_(reinterpret_cast<const unsigned char*>(data.data()),
+                      static_cast<int>(data.size()), arguments.password.c_str(), fourth, fifth,
+                      sixth);
+}
+
+void SkinLibrary::unload() {
+    attachRes_ = nullptr;
+    if (handle_ != nullptr) {
+        ::dlclose(handle_);
+        handle_ = nullptr;
+    }
+}
+
+} // namespace vintrale

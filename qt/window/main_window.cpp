@@ -1,0 +1,416 @@
+#include "qt/window/main_window.h"
+
+#include "common/core/char_format.h"
+#include "qt/results_box/results_box.h"
+#include "qt/system/carried_files.h"
+#include "qt/system/utf8.h"
+#include "qt/window/accessible_names.h"
+#include "qt/window/background_drag.h"
+#include "qt/window/check_box.h"
+#include "qt/window/count_filter.h"
+#include "qt/window/window_declaration.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <limits>
+#include <map>
+
+namespace vintrale {
+
+namespace {
+
+QString text(std::string_view utf8) {
+    return toQString(utf8);
+}
+
+QWidget* createControl(const ControlDeclaration& declared) {
+    switch (declared.kind) {
+    case ControlKind::transparentLabel:
+    case ControlKind::label:
+        return new QLabel(text(declared.text));
+    case ControlKind::lineEdit:
+        return new QLineEdit(text(declared.text));
+    case ControlKind::checkBox:
+        return new CheckBox(text(declared.text));
+    case ControlKind::groupBox:
+        return new QGroupBox(text(declared.text));
+    case ControlKind::richTextBox:
+        return new ResultsBox(text(declared.text));
+    case ControlKind::pushButton:
+        return new QPushButton(text(declared.text));
+    case ControlKind::timer:
+        return nullptr; // the timer is an object of the window, not a widget
+    }
+    return nullptr;
+}
+
+void setWhiteEditColours(QLineEdit* edit) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    edit->setPalette(palette);
+}
+
+// The selection is hidden while a box has no focus, as in the rest of the window's edit boxes.
+void hideInactiveSelection(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setBrush(QPalette::Inactive, QPalette::Highlight, palette.brush(QPalette::Base));
+    palette.setBrush(QPalette::Inactive, QPalette::HighlightedText, Qt::NoBrush);
+    widget->setPalette(palette);
+}
+
+// The controls that do not move the window: a press on them is theirs alone, even where they
+// leave it unanswered (the results box's rim, a label's text), and never reaches the group box or
+// background beneath.
+bool keepsItsPresses(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::transparentLabel:
+    case ControlKind::lineEdit:
+    case ControlKind::checkBox:
+    case ControlKind::richTextBox:
+    case ControlKind::pushButton:
+        return true;
+    case ControlKind::label:
+    case ControlKind::groupBox:
+    case ControlKind::timer:
+        return false;
+    }
+    return false;
+}
+
+void applyKindSettings(QWidget* widget, ControlKind kind) {
+    widget->setAttribute(Qt::WA_NoMousePropagation, keepsItsPresses(kind));
+    switch (kind) {
+    case ControlKind::transparentLabel:
+    case ControlKind::label: {
+        auto* label = static_cast<QLabel*>(widget);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+        // Only the opaque label paints the button face behind its text.
+        label->setAutoFillBackground(kind == ControlKind::label);
+        break;
+    }
+    case ControlKind::lineEdit:
+        // Qt cuts at 32,767 characters by default; a long paste must stay whole.
+        static_cast<QLineEdit*>(widget)->setMaxLength(std::numeric_limits<int>::max());
+        setWhiteEditColours(static_cast<QLineEdit*>(widget));
+        hideInactiveSelection(widget);
+        break;
+    case ControlKind::pushButton: {
+        auto* button = static_cast<QPushButton*>(widget);
+        button->setAutoDefault(true); // Enter on a focused button clicks it
+        button->setCursor(Qt::PointingHandCursor);
+        break;
+    }
+    case ControlKind::richTextBox: {
+        // Wraps at the box's width, at a blank where it can, and Tab moves the focus on.
+        auto* box = static_cast<ResultsBox*>(widget);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setFont(QFont(toQString(songTypeface), 9));
+        hideInactiveSelection(widget);
+        break;
+    }
+    case ControlKind::checkBox:
+    case ControlKind::groupBox:
+    case ControlKind::timer:
+        break;
+    }
+}
+
+// Where the window's outer frame, at its declared size, sits centred on the primary screen.
+QPoint centredOnPrimaryScreen() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return {screen.x() + (screen.width() - mainWindowOuterSize.width()) / 2,
+            screen.y() + (screen.height() - mainWindowOuterSize.height()) / 2};
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(text(mainWindowCaption));
+    setWindowIcon(QIcon(QString::fromLatin1(windowIconResource)));
+    setFixedSize(mainWindowOuterSize);
+
+    // The menu is the window's own; the bar only shows it while it is visible.
+    trayMenu_ = new QMenu(text(trayMenuTitle), this);
+    showWindowItem_ = trayMenu_->addAction(text(showWindowItemText));
+    exitItem_ = trayMenu_->addAction(text(exitItemText));
+    setTrayMenuVisible(true);
+
+    buildControls();
+    nameControlsForAssistiveTechnology(*this);
+
+    move(centredOnPrimaryScreen());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls() {
+    std::map<std::string_view, QWidget*> byName;
+    for (const ControlDeclaration& declared : mainWindowControls) {
+        if (QWidget* widget = createControl(declared)) {
+            widget->setObjectName(text(declared.name));
+            byName[declared.name] = widget;
+        }
+    }
+    auto* drag = new BackgroundDrag(*this);
+    for (const ControlDeclaration& declared : mainWindowControls) {
+        const auto found = byName.find(declared.name);
+        if (found == byName.end()) {
+            continue;
+        }
+        QWidget* widget = found->second;
+        widget->setParent(declared.parent.empty() ? this : byName.at(declared.parent));
+        widget->setGeometry(QRect(declared.place, declared.size));
+        applyKindSettings(widget, declared.kind);
+        if (declared.kind == ControlKind::groupBox || declared.kind == ControlKind::label) {
+            drag->addSurface(widget);
+        }
+        takeRole(declared.role, widget);
+    }
+    drag->addSurface(this);
+    drawTimer_.setObjectName(QStringLiteral("时钟1"));
+
+    countEdit_->setAlignment(Qt::AlignCenter);
+    countEdit_->installEventFilter(new TypedCountFilter(countEdit_));
+    // The label is given the focus when the window opens, yet stays out of the Tab cycle, and a
+    // press on it (which moves the window) leaves the focus where it was.
+    countLabel_->setFocusPolicy(Qt::NoFocus);
+}
+
+// Every role is declared once, on a control of the kind it needs; a table that broke that would
+// leave a pointer null, and the window would fail at its first use instead of quietly.
+void MainWindow::takeRole(ControlRole role, QWidget* widget) {
+    switch (role) {
+    case ControlRole::none:
+        return;
+    case ControlRole::startStopButton:
+        startStopButton_ = qobject_cast<QPushButton*>(widget);
+        return;
+    case ControlRole::copyButton:
+        copyButton_ = qobject_cast<QPushButton*>(widget);
+        return;
+    case ControlRole::trendButton:
+        trendButton_ = qobject_cast<QPushButton*>(widget);
+        return;
+    case ControlRole::secondsEdit:
+        secondsEdit_ = qobject_cast<QLineEdit*>(widget);
+        return;
+    case ControlRole::countEdit:
+        countEdit_ = qobject_cast<QLineEdit*>(widget);
+        return;
+    case ControlRole::timedModeCheck:
+        timedModeCheck_ = qobject_cast<QCheckBox*>(widget);
+        return;
+    case ControlRole::countLabel:
+        countLabel_ = qobject_cast<QLabel*>(widget);
+        return;
+    case ControlRole::resultsBox:
+        resultsBox_ = qobject_cast<ResultsBox*>(widget);
+        return;
+    }
+}
+
+void MainWindow::load() {
+    emit created();
+    if (!closedForGood_) {
+        setShownOnScreen(true);
+    }
+}
+
+QString MainWindow::caption() const {
+    return windowTitle();
+}
+
+void MainWindow::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+// A window minimised once and restored by the window manager (from the task bar) keeps "start
+// iconic" in its X11 hints: Qt saw no state change of its own and rewrites the hints only on one.
+// Shown again after a hiding, it would come back minimised, out of sight. A change while it is
+// off the screen rewrites them.
+void MainWindow::forgetIconicStart() {
+    if (QWindow* native = windowHandle()) {
+        native->setWindowStates(Qt::WindowMinimized);
+        native->setWindowStates(Qt::WindowNoState);
+    }
+}
+
+bool MainWindow::isShownOnScreen() const {
+    return isVisible();
+}
+
+void MainWindow::setShownOnScreen(bool shown) {
+    if (!shown) {
+        hide();
+        return;
+    }
+    if (isMinimized()) {
+        showNormal();
+    } else {
+        if (!isVisible()) {
+            forgetIconicStart();
+        }
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+// A menu bar, even hidden, watches every event of the window it sits on (for the Alt key), ten
+// times a second during a run; so the bar exists only while it has a menu to show.
+void MainWindow::setTrayMenuVisible(bool visible) {
+    trayMenu_->menuAction()->setVisible(visible);
+    if (!visible) {
+        if (menuBar_ != nullptr) {
+            menuBar_->hide();
+            menuBar_->deleteLater(); // it may be the bar's own click that hides it
+            menuBar_ = nullptr;
+        }
+        return;
+    }
+    if (menuBar_ == nullptr) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->addMenu(trayMenu_);
+    }
+    menuBar_->setVisible(true);
+}
+
+void MainWindow::setCloseQuery(std::function<bool()> closeQuery) {
+    closeQuery_ = std::move(closeQuery);
+}
+
+bool MainWindow::requestClose() {
+    return close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closedForGood_ || destroyQueued_) {
+        event->accept();
+        return;
+    }
+    if (closeQuery_ && !closeQuery_()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    closeForGood();
+}
+
+void MainWindow::destroyQueued() {
+    destroyQueued_ = true;
+    QMetaObject::invokeMethod(this, &MainWindow::closeForGood, Qt::QueuedConnection);
+}
+
+void MainWindow::closeForGood() {
+    if (closedForGood_) {
+        return;
+    }
+    closedForGood_ = true;
+    emit aboutToCloseForGood();
+    drawTimer_.setPeriod(0);
+    hide();
+    emit closedForGood();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) != 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        requestClose();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // No focused button took the key: the first enabled button in creation order answers.
+        for (QPushButton* button : {trendButton_, copyButton_, startStopButton_}) {
+            if (button->isEnabled()) {
+                button->click();
+                break;
+            }
+        }
+        return;
+    case Qt::Key_F1:
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    QWidget* current = focusWidget();
+    if (current == countLabel_) {
+        if (next) {
+            countEdit_->setFocus(Qt::TabFocusReason);
+        }
+        return true;
+    }
+    QList<QWidget*> cycle;
+    for (std::string_view name : tabCycle) {
+        auto* widget = findChild<QWidget*>(text(name));
+        if (widget != nullptr && widget->isVisible() && widget->isEnabled()) {
+            cycle.append(widget);
+        }
+    }
+    if (cycle.isEmpty()) {
+        return false;
+    }
+    const qsizetype at = cycle.indexOf(current);
+    const qsizetype count = cycle.size();
+    const qsizetype target = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
+    cycle.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitOuterSizeToFrame();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    fitOuterSizeToFrame();
+}
+
+// The outer size is what is declared, frame included. The frame is known only once the window
+// manager has framed the window, so the client shrinks then, once, and the window is centred
+// again at its final size.
+void MainWindow::fitOuterSizeToFrame() {
+    if (windowHandle() == nullptr) {
+        return;
+    }
+    const QMargins frame = windowHandle()->frameMargins();
+    // No frame yet (or none at all, without a window manager): the declared size stands as it
+    // is. A window shown again from the tray reads no frame until it is framed anew, and must not
+    // grow in between.
+    if (frame.isNull()) {
+        return;
+    }
+    const QSize client(mainWindowOuterSize.width() - frame.left() - frame.right(),
+                       mainWindowOuterSize.height() - frame.top() - frame.bottom());
+    if (client == size()) {
+        return;
+    }
+    setFixedSize(client);
+    move(centredOnPrimaryScreen());
+}
+
+} // namespace vintrale
