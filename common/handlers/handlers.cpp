@@ -41,10 +41,10 @@ Handlers::Handlers(WindowLayer& window, SystemLayer& system, ProgramLocation loc
                    StartupSteps startupSteps)
     : window_(window), system_(system), location_(std::move(location)), startupSteps_(startupSteps),
       formats_(createFormats(system)), randomSource_(bootClockSource(system)),
-      drawTimer_(window, system), resultsDisplay_(window, formats_, randomSource_),
-      runControl_(window, system, runState_, resultsDisplay_, drawTimer_),
+      churnTimer_(window, system), resultsDisplay_(window, formats_, randomSource_),
+      runControl_(window, system, runState_, resultsDisplay_, churnTimer_),
       trayBehaviour_(window, system) {
-    drawTimer_.setTick([this] { runControl_.onDrawTimerTick(); });
+    churnTimer_.setTick([this] { runControl_.onDrawTimerTick(); });
 }
 
 void Handlers::onMainWindowCreated() {

@@ -3,7 +3,7 @@
 #include "common/core/char_format.h"
 #include "common/core/program_location.h"
 #include "common/core/run_state.h"
-#include "common/handlers/draw_timer.h"
+#include "common/handlers/churn_timer.h"
 #include "common/handlers/results_display.h"
 #include "common/handlers/run_control.h"
 #include "common/handlers/system_layer.h"
@@ -46,7 +46,7 @@ public:
     RunState& runState() { return runState_; }
     const CharFormats& formats() const { return formats_; }
     RandomSource& randomSource() { return randomSource_; }
-    DrawTimer& drawTimer() { return drawTimer_; }
+    ChurnTimer& churnTimer() { return churnTimer_; }
     ResultsDisplay& resultsDisplay() { return resultsDisplay_; }
     RunControl& runControl() { return runControl_; }
     TrayBehaviour& trayBehaviour() { return trayBehaviour_; }
@@ -59,7 +59,7 @@ private:
     RunState runState_;
     CharFormats formats_;
     RandomSource randomSource_; // the boot clock; its seedOffset lives as long as the program
-    DrawTimer drawTimer_;
+    ChurnTimer churnTimer_;
     ResultsDisplay resultsDisplay_;
     RunControl runControl_;
     TrayBehaviour trayBehaviour_;

@@ -8,9 +8,9 @@
 namespace vintrale {
 
 RunControl::RunControl(WindowLayer& window, SystemLayer& system, RunState& runState,
-                       ResultsDisplay& results, DrawTimer& drawTimer)
+                       ResultsDisplay& results, ChurnTimer& churnTimer)
     : window_(window), system_(system), runState_(runState), results_(results),
-      drawTimer_(drawTimer) {}
+      churnTimer_(churnTimer) {}
 
 void RunControl::onStartStopClicked() {
     // On every press, start or stop; in timed mode the elapsed time stays in the caption.
@@ -19,7 +19,7 @@ void RunControl::onStartStopClicked() {
     }
     if (runState_.isIdle) {
         runState_.tickCount = 0;
-        drawTimer_.setPeriod(runPeriod);
+        churnTimer_.setPeriod(runPeriod);
         window_.setButtonCaption(Button::startStop, stopCaption);
         runState_.isIdle = false;
     } else {
@@ -42,7 +42,7 @@ void RunControl::onDrawTimerTick() {
             ++runState_.tickCount;
         }
         // 64 bits, so a run past 24.8 days still shows its true time.
-        const std::int64_t elapsed = std::int64_t{runState_.tickCount} * drawTimer_.period();
+        const std::int64_t elapsed = std::int64_t{runState_.tickCount} * churnTimer_.period();
         window_.setCaption(timedCaption(elapsed));
         // Any 32-bit count of seconds, times 1000, fits in 64 bits: no overflow.
         if (elapsed >= std::int64_t{textToInteger(inputs.seconds)} * 1000) {
@@ -52,13 +52,13 @@ void RunControl::onDrawTimerTick() {
     results_.refreshResults(inputs.count);
     // Clicks are answered between ticks; the draw timer decides what an expiry falling in here
     // does.
-    drawTimer_.letPendingEventsRun();
+    churnTimer_.letPendingEventsRun();
 }
 
 // The error road: nothing is drawn and the caption stays as it was.
 void RunControl::stopOnWrongTimedSetting() {
     // Stopped before the box waits for its answer, so no tick is due while it is up.
-    drawTimer_.setPeriod(0);
+    churnTimer_.setPeriod(0);
     system_.showMessageBox("定时设置错误", "错误", MessageStyle::error);
     becomeIdle();
 }
@@ -72,7 +72,7 @@ void RunControl::endTimedRun() {
 }
 
 void RunControl::becomeIdle() {
-    drawTimer_.setPeriod(0);
+    churnTimer_.setPeriod(0);
     runState_.tickCount = 0;
     window_.setButtonCaption(Button::startStop, startCaption);
     runState_.isIdle = true;

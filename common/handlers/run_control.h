@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/core/run_state.h"
-#include "common/handlers/draw_timer.h"
+#include "common/handlers/churn_timer.h"
 #include "common/handlers/results_display.h"
 #include "common/handlers/system_layer.h"
 #include "common/handlers/window_layer.h"
@@ -14,7 +14,7 @@ namespace vintrale {
 class RunControl {
 public:
     RunControl(WindowLayer& window, SystemLayer& system, RunState& runState,
-               ResultsDisplay& results, DrawTimer& drawTimer);
+               ResultsDisplay& results, ChurnTimer& churnTimer);
 
     void onStartStopClicked();
     void onDrawTimerTick();
@@ -41,7 +41,7 @@ private:
     SystemLayer& system_;
     RunState& runState_;
     ResultsDisplay& results_;
-    DrawTimer& drawTimer_;
+    ChurnTimer& churnTimer_;
 };
 
 inline constexpr std::string_view startCaption = "开始算号";

@@ -54,7 +54,7 @@ public:
     virtual ~SystemLayer() = default;
 
     // An owner-less, application-modal box; waits for the answer. While it waits, timer expiries
-    // are still delivered (see DrawTimer), and messageBoxesOpen() counts it.
+    // are still delivered (see ChurnTimer), and messageBoxesOpen() counts it.
     virtual MessageAnswer showMessageBox(std::string_view text, std::string_view caption,
                                          MessageStyle style) = 0;
     virtual int messageBoxesOpen() const = 0;

@@ -37,9 +37,9 @@ void Program::bindHandlers() {
     RunControl* run = &handlers_.runControl();
     QObject::connect(window->startStopButton(), &QPushButton::clicked, window,
                      [run] { run->onStartStopClicked(); });
-    DrawTimer* drawTimer = &handlers_.drawTimer();
-    QObject::connect(&window->drawTimer(), &PeriodTimer::expired, window,
-                     [drawTimer] { drawTimer->onExpired(); });
+    ChurnTimer* churnTimer = &handlers_.churnTimer();
+    QObject::connect(&window->churnTimer(), &PeriodTimer::expired, window,
+                     [churnTimer] { churnTimer->onExpired(); });
 }
 
 } // namespace vintrale

@@ -184,7 +184,7 @@ void MainWindow::buildControls() {
         takeRole(declared.role, widget);
     }
     drag->addSurface(this);
-    drawTimer_.setObjectName(QStringLiteral("时钟1"));
+    churnTimer_.setObjectName(QStringLiteral("时钟1"));
 
     countEdit_->setAlignment(Qt::AlignCenter);
     countEdit_->installEventFilter(new TypedCountFilter(countEdit_));
@@ -324,7 +324,7 @@ void MainWindow::closeForGood() {
     }
     closedForGood_ = true;
     emit aboutToCloseForGood();
-    drawTimer_.setPeriod(0);
+    churnTimer_.setPeriod(0);
     hide();
     emit closedForGood();
 }

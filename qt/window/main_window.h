@@ -45,7 +45,7 @@ public:
     QCheckBox* timedModeCheck() const { return timedModeCheck_; }     // 选择框1
     QLabel* countLabel() const { return countLabel_; }                // 标签1
     ResultsBox* resultsBox() const { return resultsBox_; }            // 超级编辑框1
-    PeriodTimer& drawTimer() { return drawTimer_; }                   // 时钟1
+    PeriodTimer& churnTimer() { return churnTimer_; }                 // 时钟1
 
     QMenu* trayMenu() const { return trayMenu_; } // 托盘菜单
     QAction* showWindowItem() const { return showWindowItem_; }
@@ -99,7 +99,7 @@ private:
     QCheckBox* timedModeCheck_ = nullptr;
     QLabel* countLabel_ = nullptr;
     ResultsBox* resultsBox_ = nullptr;
-    PeriodTimer drawTimer_;
+    PeriodTimer churnTimer_;
 
     std::function<bool()> closeQuery_;
     bool destroyQueued_ = false;

@@ -12,7 +12,7 @@ namespace vintrale {
 // Expiries reach expired() straight from the clock's timer event, one at a time; the only other
 // road is postExpiry(), for an expiry a handler held back: at most one is on its way, and one
 // posted under an earlier period is dropped. What a handler does with an expiry that falls
-// inside it is the handlers' rule (DrawTimer), not the timer's.
+// inside it is the handlers' rule (ChurnTimer), not the timer's.
 class PeriodTimer : public QObject {
     Q_OBJECT
 public:

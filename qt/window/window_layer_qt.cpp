@@ -132,15 +132,15 @@ std::string QtWindowLayer::resultsText() const {
 }
 
 int QtWindowLayer::timerPeriod() const {
-    return window_->drawTimer().period();
+    return window_->churnTimer().period();
 }
 
 void QtWindowLayer::setTimerPeriod(int milliseconds) {
-    window_->drawTimer().setPeriod(milliseconds);
+    window_->churnTimer().setPeriod(milliseconds);
 }
 
 void QtWindowLayer::postTimerExpiry() {
-    window_->drawTimer().postExpiry();
+    window_->churnTimer().postExpiry();
 }
 
 void QtWindowLayer::runPendingEvents() {

@@ -15,7 +15,7 @@ protected:
     explicit FakeFrontEnd(StartupSteps steps = {})
         : handlers(window, system, ProgramLocation{"/opt/vintrale", "vintrale"}, steps) {
         window.onExpiry = [this] {
-            handlers.drawTimer().onExpired();
+            handlers.churnTimer().onExpired();
         };
     }
 

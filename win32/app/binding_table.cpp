@@ -8,7 +8,7 @@ void Program::bindHandlers() {
     Handlers* handlers = &handlers_;
     TrayBehaviour* tray = &handlers_.trayBehaviour();
     RunControl* run = &handlers_.runControl();
-    DrawTimer* drawTimer = &handlers_.drawTimer();
+    ChurnTimer* churnTimer = &handlers_.churnTimer();
     MainWindowEvents& events = window_.events();
 
     events.created = [handlers] {
@@ -48,8 +48,8 @@ void Program::bindHandlers() {
             return;
         }
     };
-    events.timerExpired = [drawTimer] {
-        drawTimer->onExpired();
+    events.timerExpired = [churnTimer] {
+        churnTimer->onExpired();
     };
 }
 

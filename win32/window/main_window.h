@@ -58,7 +58,7 @@ public:
     HWND control(ControlRole role) const;
     HWND control(std::wstring_view name) const;
     ResultsBoxControl* resultsBox() const;
-    PeriodTimer& drawTimer() { return timer_; }
+    PeriodTimer& churnTimer() { return timer_; }
     // The font of the window and of every control but the results box.
     HFONT font() const;
     // The dpi the window is laid out for: its monitor's, as Windows last told it.

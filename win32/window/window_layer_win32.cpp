@@ -172,15 +172,15 @@ std::string Win32WindowLayer::resultsText() const {
 }
 
 int Win32WindowLayer::timerPeriod() const {
-    return window_.drawTimer().period();
+    return window_.churnTimer().period();
 }
 
 void Win32WindowLayer::setTimerPeriod(int milliseconds) {
-    window_.drawTimer().setPeriod(milliseconds);
+    window_.churnTimer().setPeriod(milliseconds);
 }
 
 void Win32WindowLayer::postTimerExpiry() {
-    window_.drawTimer().postExpiry();
+    window_.churnTimer().postExpiry();
 }
 
 // Everything waiting now runs; a quit request is left where it is, for the program's loop.

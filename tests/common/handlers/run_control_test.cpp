@@ -276,7 +276,7 @@ TEST_F(RunControlTest, TicksOfTheTimerDriveTheRun) {
     setTimed(true, "1");
     runControl().onStartStopClicked();
     for (int tick = 1; tick <= 10; ++tick) {
-        handlers.drawTimer().onExpired();
+        handlers.churnTimer().onExpired();
     }
     EXPECT_EQ(refreshesOfOneTicket(), 10u);
     EXPECT_EQ(system.beeps, 1);

@@ -16,10 +16,10 @@ class DrawWiring : public ::testing::Test {
 protected:
     void SetUp() override {
         program.loadMainWindow();
-        window().drawTimer().setDrivenByHand(true);
+        window().churnTimer().setDrivenByHand(true);
     }
     MainWindow& window() { return program.mainWindow(); }
-    void tick() { window().drawTimer().fire(); }
+    void tick() { window().churnTimer().fire(); }
     QString resultsText() { return window().resultsBox()->toPlainText(); }
 
     testing::ScriptedMessageBoxes boxes{[](const MessageBoxRequest&) {
@@ -31,7 +31,7 @@ protected:
 TEST_F(DrawWiring, StartButtonAndTimerRunTheDraw) {
     window().startStopButton()->click();
     EXPECT_FALSE(program.runState().isIdle);
-    EXPECT_EQ(window().drawTimer().period(), 100);
+    EXPECT_EQ(window().churnTimer().period(), 100);
     EXPECT_EQ(window().startStopButton()->text(), QStringLiteral("停止算号"));
 
     tick();
@@ -42,7 +42,7 @@ TEST_F(DrawWiring, StartButtonAndTimerRunTheDraw) {
 
     window().startStopButton()->click();
     EXPECT_TRUE(program.runState().isIdle);
-    EXPECT_EQ(window().drawTimer().period(), 0);
+    EXPECT_EQ(window().churnTimer().period(), 0);
 }
 
 // A press that comes while a tick draws waits in Qt's queue and is answered in the tick's last

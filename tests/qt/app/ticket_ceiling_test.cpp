@@ -27,16 +27,16 @@ void queueClick(QPushButton& button) {
 // However large the count, a click on 按钮1 made during a refresh is answered right after it,
 // in the same tick, and the box keeps the tickets of that refresh.
 TEST_F(TicketCeilingTest, AClickDuringAHugeRefreshIsAnsweredInTheSameTick) {
-    window().drawTimer().setDrivenByHand(true);
+    window().churnTimer().setDrivenByHand(true);
     window().countEdit()->setText(QStringLiteral("99999999"));
     window().startStopButton()->click();
     ASSERT_FALSE(program.runState().isIdle);
 
     queueClick(*window().startStopButton());
-    window().drawTimer().fire();
+    window().churnTimer().fire();
 
     EXPECT_TRUE(program.runState().isIdle);
-    EXPECT_EQ(window().drawTimer().period(), 0);
+    EXPECT_EQ(window().churnTimer().period(), 0);
     EXPECT_EQ(window().startStopButton()->text(), QStringLiteral("开始算号"));
     EXPECT_EQ(window().resultsBox()->content().lineCount(), ResultsDisplay::maxTickets + 1);
 }

@@ -37,7 +37,7 @@ protected:
         layer.attach(window);
         window.setShownOnScreen(true);
         // Ticks come when the test says; a real one falling into a slow step would add a tick.
-        window.drawTimer().setDrivenByHand(true);
+        window.churnTimer().setDrivenByHand(true);
     }
 
     ResultsBox& box() { return *window.resultsBox(); }

@@ -37,21 +37,21 @@ TEST(PeriodTimer, ASlowTickIsNeverEnteredFromInside) {
         [](const MessageBoxRequest&) { return MessageAnswer::no; });
     Program program{ProgramLocation{"/opt/vintrale", "vintrale"}};
     program.loadMainWindow();
-    DrawTimer& drawTimer = program.handlers().drawTimer();
+    ChurnTimer& churnTimer = program.handlers().churnTimer();
     int depth = 0;
     int deepest = 0;
     int handled = 0;
-    drawTimer.setTick([&] {
+    churnTimer.setTick([&] {
         ++depth;
         deepest = std::max(deepest, depth);
         ++handled;
         QTest::qWait(30);
-        drawTimer.letPendingEventsRun();
+        churnTimer.letPendingEventsRun();
         --depth;
     });
-    drawTimer.setPeriod(5);
+    churnTimer.setPeriod(5);
     QTRY_VERIFY_WITH_TIMEOUT(handled >= 4, 5000);
-    drawTimer.setPeriod(0);
+    churnTimer.setPeriod(0);
     EXPECT_EQ(deepest, 1);
 }
 

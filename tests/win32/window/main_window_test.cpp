@@ -285,7 +285,7 @@ TEST_F(MainWindowTest, TicksGoOnBehindAMessageBoxOpenedInATick) {
     int ticks = 0;
     int deepest = 0;
     int depth = 0;
-    program.handlers().drawTimer().setTick([&] {
+    program.handlers().churnTimer().setTick([&] {
         ++ticks;
         ++depth;
         deepest = std::max(deepest, depth);

@@ -17,9 +17,9 @@ namespace vintrale {
 // expiries are delivered in that loop, one level deeper. Nesting is thereby bounded by the boxes
 // open, one tick each. It does not depend on timing: whether the box came up inside a tick or
 // between two, ticks go on.
-class DrawTimer {
+class ChurnTimer {
 public:
-    DrawTimer(WindowLayer& window, SystemLayer& system);
+    ChurnTimer(WindowLayer& window, SystemLayer& system);
 
     void setTick(std::function<void()> tick) { tick_ = std::move(tick); }
 

@@ -1,10 +1,11 @@
-#include "common/handlers/draw_timer.h"
+#include "common/handlers/churn_timer.h"
 
 namespace vintrale {
 
-DrawTimer::DrawTimer(WindowLayer& window, SystemLayer& system) : window_(window), system_(system) {}
+ChurnTimer::ChurnTimer(WindowLayer& window, SystemLayer& system)
+    : window_(window), system_(system) {}
 
-void DrawTimer::setPeriod(int milliseconds) {
+void ChurnTimer::setPeriod(int milliseconds) {
     const int wanted = milliseconds < 0 ? 0 : milliseconds;
     if (wanted != window_.timerPeriod()) {
         expiryHeldBack_ = false;
@@ -12,7 +13,7 @@ void DrawTimer::setPeriod(int milliseconds) {
     window_.setTimerPeriod(wanted);
 }
 
-void DrawTimer::onExpired() {
+void ChurnTimer::onExpired() {
     // Inside a box opened by the running tick, the tick is not re-entered at its own level but
     // one box deeper.
     if (inTick_ && system_.messageBoxesOpen() <= boxesOpenAtTickStart_) {

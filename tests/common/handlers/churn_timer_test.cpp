@@ -7,12 +7,12 @@ namespace vintrale::testing {
 namespace {
 
 // The draw timer with a tick of the test's own: it counts how deep ticks nest.
-class DrawTimerTest : public FakeFrontEnd {
+class ChurnTimerTest : public FakeFrontEnd {
 protected:
-    DrawTimerTest() {
+    ChurnTimerTest() {
         create();
-        drawTimer().setPeriod(100);
-        drawTimer().setTick([this] {
+        churnTimer().setPeriod(100);
+        churnTimer().setTick([this] {
             ++depth;
             deepest = std::max(deepest, depth);
             ++ticks;
@@ -22,7 +22,7 @@ protected:
             --depth;
         });
     }
-    DrawTimer& drawTimer() { return handlers.drawTimer(); }
+    ChurnTimer& churnTimer() { return handlers.churnTimer(); }
 
     std::function<void()> tickBody;
     int depth = 0;
@@ -30,14 +30,14 @@ protected:
     int ticks = 0;
 };
 
-TEST_F(DrawTimerTest, APeriodBelowZeroStopsTheTimer) {
-    drawTimer().setPeriod(-5);
+TEST_F(ChurnTimerTest, APeriodBelowZeroStopsTheTimer) {
+    churnTimer().setPeriod(-5);
     EXPECT_EQ(window.period, 0);
 }
 
 // An expiry that falls inside the tick comes once the tick has returned, unless a new period,
 // written in the tick or before the held-back expiry is due, made it stale.
-TEST_F(DrawTimerTest, DeliversAHeldBackExpiryOnceUnlessThePeriodChanged) {
+TEST_F(ChurnTimerTest, DeliversAHeldBackExpiryOnceUnlessThePeriodChanged) {
     struct Case {
         const char* what;
         int periodWritten; // -1: none
@@ -54,23 +54,23 @@ TEST_F(DrawTimerTest, DeliversAHeldBackExpiryOnceUnlessThePeriodChanged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        drawTimer().setPeriod(100);
+        churnTimer().setPeriod(100);
         window.runEventLoopOnce();
         ticks = 0;
         deepest = 0;
         tickBody = [&] {
             if (ticks == 1) {
-                drawTimer().onExpired(); // falls inside this tick
+                churnTimer().onExpired(); // falls inside this tick
                 if (c.inTick && c.periodWritten >= 0) {
-                    drawTimer().setPeriod(c.periodWritten);
+                    churnTimer().setPeriod(c.periodWritten);
                 }
-                drawTimer().letPendingEventsRun();
+                churnTimer().letPendingEventsRun();
             }
         };
-        drawTimer().onExpired();
+        churnTimer().onExpired();
         EXPECT_EQ(ticks, 1);
         if (!c.inTick && c.periodWritten >= 0) {
-            drawTimer().setPeriod(c.periodWritten);
+            churnTimer().setPeriod(c.periodWritten);
         }
         window.runEventLoopOnce();
         window.runEventLoopOnce();
@@ -81,12 +81,12 @@ TEST_F(DrawTimerTest, DeliversAHeldBackExpiryOnceUnlessThePeriodChanged) {
 
 // A box opened inside the tick waits in a loop of its own; expiries there are delivered one
 // level deeper, and inside that nested tick they are held back again.
-TEST_F(DrawTimerTest, DeliversExpiriesInsideABoxItsTickOpenedOneLevelDeeper) {
+TEST_F(ChurnTimerTest, DeliversExpiriesInsideABoxItsTickOpenedOneLevelDeeper) {
     int ticksInBox = 0;
     system.onBox = [&](const Box&) {
         for (int i = 0; i < 3; ++i) {
             const int before = ticks;
-            drawTimer().onExpired();
+            churnTimer().onExpired();
             ticksInBox += ticks - before;
         }
         return MessageAnswer::ok;
@@ -95,11 +95,11 @@ TEST_F(DrawTimerTest, DeliversExpiriesInsideABoxItsTickOpenedOneLevelDeeper) {
         if (ticks == 1) {
             system.showMessageBox("text", "caption", MessageStyle::warning);
         } else if (system.messageBoxesOpen() > 0) {
-            drawTimer().onExpired(); // inside a nested tick: held back
+            churnTimer().onExpired(); // inside a nested tick: held back
         }
-        drawTimer().letPendingEventsRun();
+        churnTimer().letPendingEventsRun();
     };
-    drawTimer().onExpired();
+    churnTimer().onExpired();
     EXPECT_EQ(ticksInBox, 3);
     EXPECT_EQ(deepest, 2);
     // What was held back last comes once more after the outer tick, not once per hold.
@@ -113,7 +113,7 @@ TEST_F(DrawTimerTest, DeliversExpiriesInsideABoxItsTickOpenedOneLevelDeeper) {
 
 // The run control's own ticks behind a box opened inside a tick, whichever press opened it: the
 // run goes on, refreshing, and a timed run still ends while the box is up.
-TEST_F(DrawTimerTest, ARunGoesOnBehindABoxOpenedInsideATick) {
+TEST_F(ChurnTimerTest, ARunGoesOnBehindABoxOpenedInsideATick) {
     struct Opener {
         const char* what;
         void (*press)(Handlers&);
@@ -131,7 +131,7 @@ TEST_F(DrawTimerTest, ARunGoesOnBehindABoxOpenedInsideATick) {
          {"是否最小化到系统托盘", "提示！", MessageStyle::askYesNo},
          MessageAnswer::yes},
     };
-    drawTimer().setTick([this] { handlers.runControl().onDrawTimerTick(); });
+    churnTimer().setTick([this] { handlers.runControl().onDrawTimerTick(); });
     window.countText = "1";
     window.timedMode = true;
     window.secondsText = "1";
@@ -145,14 +145,14 @@ TEST_F(DrawTimerTest, ARunGoesOnBehindABoxOpenedInsideATick) {
         int ticksWhileUp = 0;
         system.onBox = [&](const Box&) {
             while (!runState().isIdle && ticksWhileUp < 100) {
-                drawTimer().onExpired();
+                churnTimer().onExpired();
                 ++ticksWhileUp;
             }
             return opener.answer;
         };
         // The press waits in the queue until the tick's last step.
         window.post([this, &opener] { opener.press(handlers); });
-        drawTimer().onExpired();
+        churnTimer().onExpired();
         EXPECT_EQ(system.boxes, std::vector<Box>{opener.expectedBox});
         EXPECT_TRUE(runState().isIdle);
         EXPECT_EQ(refreshesOfOneTicket(), 10u);
