@@ -1,8 +1,9 @@
 #pragma once
 
 // The figures both benchmark programs print alike, whichever results box they measure: the Qt
-// one (RefreshBench) or the Win32 one (Win32RefreshBench). A bench offers refreshTimes(count,
-// times), oursMilliseconds(count, runs) and beyondCeilingMilliseconds(count, runs).
+// one (bench::RefreshBench) or the Win32 one (win32::bench::RefreshBench). A bench offers
+// refreshTimes(count, times), oursMilliseconds(count, runs) and beyondCeilingMilliseconds(count,
+// runs).
 
 #include "bench/bench_clock.h"
 #include "bench/draw_bench.h"

@@ -2,7 +2,7 @@
 # How often the Windows program wakes while idle, under Wine, beside a plain window's floor: a
 # virtual desktop (Xvfb, openbox and a tray panel: bench/wine_bench_desktop.sh), a fresh Wine
 # prefix, a copy of the program under its own name and the plain window
-# (bench/win32/bare_window_win32.cpp), then the context switches of all the threads of each
+# (bench/win32/bare_window.cpp), then the context switches of all the threads of each
 # process over the given seconds, as the Linux bench/cpu_share.sh counts them. The program is measured twice with no run: with its window shown, then hidden in the
 # notification area (Esc, then Yes to the question), where only its icon is left.
 #

@@ -9,7 +9,7 @@
 #include <array>
 #include <windows.h>
 
-using namespace vintrale::bench;
+using namespace vintrale::win32::bench;
 
 namespace {
 

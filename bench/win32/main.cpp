@@ -14,7 +14,7 @@
 // 1,000 tickets, which the first tenth of 10,000 tickets costs already, and so a lower bound.
 
 #include "bench/figures.h"
-#include "bench/win32/refresh_bench_win32.h"
+#include "bench/win32/refresh_bench.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -23,10 +23,11 @@
 
 using namespace vintrale;
 using namespace vintrale::bench;
+using vintrale::win32::bench::RefreshBench;
 
 namespace {
 
-void printRefreshes(Win32RefreshBench& bench, bool plainAtTenThousand) {
+void printRefreshes(RefreshBench& bench, bool plainAtTenThousand) {
     double plainAtThousand = 0.0;
     for (const std::int32_t count : {5, 1'000, 10'000, 100'000}) {
         const double ours = bench.oursMilliseconds(count, oursRuns);
@@ -70,7 +71,7 @@ int wmain(int argc, wchar_t** argv) {
     auto wanted = [only](const wchar_t* part) {
         return only[0] == L'\0' || std::wcscmp(only, part) == 0;
     };
-    Win32RefreshBench bench;
+    RefreshBench bench;
     if (!bench.ready()) {
         std::fprintf(stderr, "the window or the rich-edit control could not be made\n");
         return 1;

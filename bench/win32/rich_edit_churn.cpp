@@ -10,7 +10,7 @@
 #include <richedit.h>
 #include <windows.h>
 
-using namespace vintrale::bench;
+using namespace vintrale::win32::bench;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-namespace vintrale::bench {
+namespace vintrale::win32::bench {
 
 inline ATOM registerYardstickClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
     WNDCLASSEXW windowClass{};
@@ -36,4 +36,4 @@ inline int runMessageLoop() {
     return 0;
 }
 
-} // namespace vintrale::bench
+} // namespace vintrale::win32::bench

@@ -5,6 +5,6 @@
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // Before anything can load a library by name: only the system folder is searched.
-    vintrale::keepLibrarySearchInSystemFolder();
+    vintrale::win32::keepLibrarySearchInSystemFolder();
     return vintrale::win32::startRoutine(instance);
 }

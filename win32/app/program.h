@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/handlers/handlers.h"
-#include "win32/system/system_layer_win32.h"
+#include "win32/system/system_layer.h"
 #include "win32/window/main_window.h"
-#include "win32/window/window_layer_win32.h"
+#include "win32/window/window_layer.h"
 
 namespace vintrale::win32 {
 
@@ -20,16 +20,16 @@ public:
     bool createMainWindow();
 
     Handlers& handlers() { return handlers_; }
-    Win32SystemLayer& system() { return system_; }
+    SystemLayer& system() { return system_; }
     MainWindow& mainWindow() { return window_; }
-    Win32WindowLayer& windowLayer() { return windowLayer_; }
+    WindowLayer& windowLayer() { return windowLayer_; }
 
 private:
     void bindHandlers();
 
-    Win32SystemLayer system_;
+    SystemLayer system_;
     MainWindow window_;
-    Win32WindowLayer windowLayer_;
+    WindowLayer windowLayer_;
     Handlers handlers_;
 };
 

@@ -1,5 +1,5 @@
 #include "win32/app/program.h"
-#include "win32/app/program_location_win32.h"
+#include "win32/app/program_location.h"
 #include "win32/system/fatal_error.h"
 
 namespace vintrale::win32 {

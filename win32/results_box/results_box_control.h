@@ -4,7 +4,7 @@
 #include "win32/results_box/box_format.h"
 #include "win32/results_box/line_rows.h"
 #include "win32/results_box/text_model.h"
-#include "win32/system/win32_holders.h"
+#include "win32/system/holders.h"
 
 #include <array>
 #include <string>

@@ -8,39 +8,42 @@
 
 #include <windows.h>
 
+namespace vintrale::win32 {
+
 namespace {
 
-vintrale::SkinStatus attachSkin(const unsigned char* data, int size, const char* password) {
-    const vintrale::SkinSheet skin = vintrale::readSkinData(data, size, password);
-    if (skin.status != vintrale::SkinStatus::attached) {
+SkinStatus attachSkin(const unsigned char* data, int size, const char* password) {
+    const SkinSheet skin = readSkinData(data, size, password);
+    if (skin.status != SkinStatus::attached) {
         return skin.status;
     }
-    const DWORD skinned = vintrale::WindowSkinner::skinnedThread();
+    const DWORD skinned = WindowSkinner::skinnedThread();
     if (skinned != 0 && skinned != GetCurrentThreadId()) {
-        return vintrale::SkinStatus::wrongThread;
+        return SkinStatus::wrongThread;
     }
     // The look is read from the sheet here: nothing of the caller's buffer is kept.
-    if (!vintrale::WindowSkinner::attach(vintrale::readSkinLook(skin.styleSheet))) {
+    if (!WindowSkinner::attach(readSkinLook(skin.styleSheet))) {
         // Without the hook on the thread's windows there is nothing the skin can reach.
-        return vintrale::SkinStatus::noApplication;
+        return SkinStatus::noApplication;
     }
-    return vintrale::SkinStatus::attached;
+    return SkinStatus::attached;
 }
 
 } // namespace
+} // namespace vintrale::win32
 
 // The last three arguments are part of the entry point's fixed shape; this engine needs none of
 // them and accepts any value. Exported by the module definition, under its plain name.
 extern "C" int WINAPI SkinH_AttachRes(const unsigned char* data, int size, const char* password,
                                       int /*unused*/, int /*unused*/, int /*unused*/) {
-    return static_cast<int>(attachSkin(data, size, password));
+    return static_cast<int>(vintrale::win32::attachSkin(data, size, password));
 }
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
     // Unloaded while the process goes on: our window procedures and the hook must not outlive
     // the code they point into. At process end nothing runs any more, and nothing is let go.
     if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
-        vintrale::WindowSkinner::detach();
+        vintrale::win32::WindowSkinner::detach();
     }
     return TRUE;
 }

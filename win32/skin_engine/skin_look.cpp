@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 namespace {
 
@@ -273,4 +273,4 @@ SkinLook lookAtDpi(SkinLook look, int dpi) {
     return look;
 }
 
-} // namespace vintrale
+} // namespace vintrale::win32

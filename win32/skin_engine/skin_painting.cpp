@@ -1,11 +1,11 @@
 #include "win32/skin_engine/skin_painting.h"
 
 #include "win32/system/display_dpi.h"
-#include "win32/system/win32_holders.h"
+#include "win32/system/holders.h"
 
 #include <string>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 namespace {
 
@@ -37,11 +37,6 @@ RECT rectInParent(HWND window) {
     MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
     return rect;
 }
-
-using win32::GdiObject;
-using win32::MemoryDc;
-using win32::SelectedObject;
-using win32::WindowDc;
 
 void fill(HDC dc, const RECT& rect, COLORREF colour) {
     const GdiObject<HBRUSH> brush(CreateSolidBrush(colour));
@@ -121,7 +116,7 @@ COLORREF surfaceColourUnder(HWND control, const SkinLook& look) {
 }
 
 void paintCard(HWND groupBox, HDC dc, const SkinLook& declaredLook) {
-    const SkinLook look = lookAtDpi(declaredLook, win32::dpiOfWindow(groupBox));
+    const SkinLook look = lookAtDpi(declaredLook, dpiOfWindow(groupBox));
     RECT client{};
     GetClientRect(groupBox, &client);
     // The clip region is the caller's (WM_PRINTCLIENT hands us its own DC): given back as it was.
@@ -166,7 +161,7 @@ void paintCard(HWND groupBox, HDC dc, const SkinLook& declaredLook) {
 }
 
 void paintPushButton(HWND button, HDC dc, const ButtonState& state, const SkinLook& declaredLook) {
-    const SkinLook look = lookAtDpi(declaredLook, win32::dpiOfWindow(button));
+    const SkinLook look = lookAtDpi(declaredLook, dpiOfWindow(button));
     RECT client{};
     GetClientRect(button, &client);
     const BufferedPaint buffer(dc, client);
@@ -243,4 +238,4 @@ void paintEditFrame(HWND edit, const SkinLook& look) {
     FrameRect(dc.get(), &whole, border.get());
 }
 
-} // namespace vintrale
+} // namespace vintrale::win32

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "win32/skin_engine/skin_look.h"
-#include "win32/system/win32_holders.h"
+#include "win32/system/holders.h"
 
 #include <windows.h>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 // The GDI objects of a look, made once when the skin is attached.
 class SkinBrushes {
@@ -20,10 +20,10 @@ public:
 
 private:
     SkinLook look_;
-    win32::GdiObject<HBRUSH> background_;
-    win32::GdiObject<HBRUSH> card_;
-    win32::GdiObject<HBRUSH> edit_;
-    win32::GdiObject<HBRUSH> editDisabled_;
+    GdiObject<HBRUSH> background_;
+    GdiObject<HBRUSH> card_;
+    GdiObject<HBRUSH> edit_;
+    GdiObject<HBRUSH> editDisabled_;
 };
 
 // The colour under a control: a card's where the control lies inside a group box of its
@@ -50,4 +50,4 @@ void paintFlatBorder(HWND window, const SkinLook& look);
 // An edit box's frame: one flat pixel in the border colour, the rest of the frame in its fill.
 void paintEditFrame(HWND edit, const SkinLook& look);
 
-} // namespace vintrale
+} // namespace vintrale::win32

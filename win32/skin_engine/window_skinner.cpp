@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 namespace {
 
@@ -382,4 +382,4 @@ void WindowSkinner::detach() {
     skin.brushes.reset();
 }
 
-} // namespace vintrale
+} // namespace vintrale::win32

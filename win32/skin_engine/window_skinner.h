@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 // Skins the windows of one thread: those it has and, through a hook, those it makes later.
 // Windows and the parents of controls get the background, group boxes become cards, push
@@ -21,4 +21,4 @@ public:
     static void detach();
 };
 
-} // namespace vintrale
+} // namespace vintrale::win32

@@ -1,6 +1,6 @@
 #include "win32/system/carried_data.h"
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 namespace {
 
@@ -33,4 +33,4 @@ HICON carriedIcon(HMODULE module, int number, int size) {
         LoadImageW(module, resourceNumber(number), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
-} // namespace vintrale
+} // namespace vintrale::win32

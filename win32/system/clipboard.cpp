@@ -5,7 +5,7 @@
 #include <cstring>
 #include <windows.h>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 namespace {
 
@@ -111,7 +111,7 @@ std::wstring clipboardLineBreaks(std::wstring_view text) {
     return out;
 }
 
-bool putClipboardTextWin32(std::string_view utf8) {
+bool putClipboardText(std::string_view utf8) {
     const std::wstring text = clipboardLineBreaks(wideText(utf8));
     const ClipboardOwner owner;
     const OpenClipboardScope clipboard(owner.window());
@@ -135,7 +135,7 @@ bool putClipboardTextWin32(std::string_view utf8) {
     return openClipboardText() == text;
 }
 
-std::optional<std::wstring> clipboardTextWin32() {
+std::optional<std::wstring> clipboardText() {
     const OpenClipboardScope clipboard(nullptr);
     if (!clipboard.isOpen()) {
         return std::nullopt;
@@ -143,4 +143,4 @@ std::optional<std::wstring> clipboardTextWin32() {
     return openClipboardText();
 }
 
-} // namespace vintrale
+} // namespace vintrale::win32

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 // The text as the Windows clipboard expects it: every line break "\r\n". A "\r\n" already there
 // stays as it is; a lone "\n" gains its "\r".
@@ -13,9 +13,9 @@ std::wstring clipboardLineBreaks(std::wstring_view text);
 // Puts the text on the clipboard as Unicode text, replacing every format it held. Another
 // program may hold the clipboard open for a moment; the opening is retried briefly. True only
 // when the clipboard holds exactly this text afterwards.
-bool putClipboardTextWin32(std::string_view utf8);
+bool putClipboardText(std::string_view utf8);
 
 // The clipboard's Unicode text, or nothing when it holds none or cannot be opened.
-std::optional<std::wstring> clipboardTextWin32();
+std::optional<std::wstring> clipboardText();
 
-} // namespace vintrale
+} // namespace vintrale::win32

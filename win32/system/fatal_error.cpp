@@ -4,13 +4,13 @@
 
 #include <windows.h>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
-void fatalErrorWin32(std::string_view message) {
-    showWin32MessageBox(message, "错误", MessageStyle::error);
+void fatalError(std::string_view message) {
+    showMessageBox(message, "错误", MessageStyle::error);
     // ExitProcess rather than exit(): the exit clean-up is registered with the C runtime, and a
     // fatal error must not run it.
     ExitProcess(static_cast<UINT>(fatalExitCode));
 }
 
-} // namespace vintrale
+} // namespace vintrale::win32

@@ -4,7 +4,7 @@
 
 #include <commctrl.h>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 UINT messageBoxFlags(MessageStyle style) {
     switch (style) {
@@ -104,12 +104,11 @@ private:
 
 } // namespace
 
-MessageAnswer showWin32MessageBox(std::string_view text, std::string_view caption,
-                                  MessageStyle style) {
+MessageAnswer showMessageBox(std::string_view text, std::string_view caption, MessageStyle style) {
     const ButtonTextHook chinese(style);
     const int result = MessageBoxW(nullptr, wideText(text).c_str(), wideText(caption).c_str(),
                                    messageBoxFlags(style));
     return messageAnswerOf(style, result);
 }
 
-} // namespace vintrale
+} // namespace vintrale::win32

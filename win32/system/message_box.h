@@ -5,7 +5,7 @@
 #include <string_view>
 #include <windows.h>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 // The MessageBoxW flags of a box style: its icon and buttons, task-modal, so that the box
 // disables every window of the program while it waits although it has no owner.
@@ -17,7 +17,6 @@ UINT messageBoxFlags(MessageStyle style);
 MessageAnswer messageAnswerOf(MessageStyle style, int messageBoxResult);
 
 // Shows the owner-less box and waits for its answer.
-MessageAnswer showWin32MessageBox(std::string_view text, std::string_view caption,
-                                  MessageStyle style);
+MessageAnswer showMessageBox(std::string_view text, std::string_view caption, MessageStyle style);
 
-} // namespace vintrale
+} // namespace vintrale::win32

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 ProcessEndWatch::ProcessEndWatch(HANDLE process, HWND window, UINT message, WPARAM wParam)
     : process_(process), stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
@@ -28,4 +28,4 @@ ProcessEndWatch::~ProcessEndWatch() {
     }
 }
 
-} // namespace vintrale
+} // namespace vintrale::win32

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "win32/system/win32_holders.h"
+#include "win32/system/holders.h"
 
 #include <thread>
 #include <windows.h>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 // Waits for a process to end, on a thread of its own that sleeps until then, and posts a message
 // to a window when it has. Windows' thread pool could wait as well, but under Wine its idle worker
@@ -24,9 +24,9 @@ public:
     bool isWatching() const { return thread_.joinable(); }
 
 private:
-    win32::KernelHandle process_;
-    win32::KernelHandle stop_;
+    KernelHandle process_;
+    KernelHandle stop_;
     std::thread thread_;
 };
 
-} // namespace vintrale
+} // namespace vintrale::win32

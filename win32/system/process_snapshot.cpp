@@ -1,14 +1,14 @@
 #include "win32/system/process_snapshot.h"
 
+#include "win32/system/holders.h"
 #include "win32/system/wide_text.h"
-#include "win32/system/win32_holders.h"
 
 // clang-format off
 #include <windows.h> // before the headers that build on it
 #include <tlhelp32.h>
 // clang-format on
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 std::optional<std::uint32_t> sessionOfProcess(std::uint32_t processId) {
     DWORD session = 0;
@@ -20,7 +20,7 @@ std::optional<std::uint32_t> sessionOfProcess(std::uint32_t processId) {
 
 std::vector<ProcessEntry> processSnapshot() {
     std::vector<ProcessEntry> processes;
-    const win32::KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    const KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
     if (!snapshot) {
         return processes;
     }
@@ -41,4 +41,4 @@ std::vector<ProcessEntry> processSnapshot() {
     return processes;
 }
 
-} // namespace vintrale
+} // namespace vintrale::win32

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 // The running processes from a snapshot, in the system's order: identifier, the executable's
 // bare file name, and as "user" the session the process runs in. An empty list when the system
@@ -18,4 +18,4 @@ std::vector<ProcessEntry> processSnapshot();
 // another user runs (fast user switching, a terminal server) never blocks ours.
 std::optional<std::uint32_t> sessionOfProcess(std::uint32_t processId);
 
-} // namespace vintrale
+} // namespace vintrale::win32

@@ -7,10 +7,10 @@
 #include <shellapi.h>
 // clang-format on
 
-namespace vintrale {
+namespace vintrale::win32 {
 
-bool openWithShellWin32(std::string_view operation, std::string_view target,
-                        std::string_view parameterText) {
+bool openWithShell(std::string_view operation, std::string_view target,
+                   std::string_view parameterText) {
     const std::wstring wideOperation = wideText(operation);
     const std::wstring wideTarget = wideText(target);
     const std::wstring wideParameters = wideText(parameterText);
@@ -21,4 +21,4 @@ bool openWithShellWin32(std::string_view operation, std::string_view target,
     return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
-} // namespace vintrale
+} // namespace vintrale::win32

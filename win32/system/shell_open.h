@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 // ShellExecuteW with no owner window and no working folder, shown normally. True when the shell
 // took the request (its result above 32); whether a browser shows the page is not known here.
-bool openWithShellWin32(std::string_view operation, std::string_view target,
-                        std::string_view parameterText);
+bool openWithShell(std::string_view operation, std::string_view target,
+                   std::string_view parameterText);
 
-} // namespace vintrale
+} // namespace vintrale::win32

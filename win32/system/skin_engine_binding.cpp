@@ -5,7 +5,7 @@
 
 #include <limits>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 namespace {
 
@@ -43,13 +43,12 @@ bool SkinEngineBinding::bind(const std::optional<std::string>& programDirectory,
     SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previousErrorMode);
     HMODULE library = nullptr;
     if (programDirectory && !programDirectory->empty()) {
-        library =
-            loadIfCarriedEngine(joinWin32Path(*programDirectory, skinEngineFileNameWin32), engine);
+        library = loadIfCarriedEngine(joinPath(*programDirectory, skinEngineFileName), engine);
     }
     // The platform's search by bare name, as the process has set it: the system folder alone.
     const std::string system = systemFolder();
     if (library == nullptr && !system.empty()) {
-        library = loadIfCarriedEngine(joinWin32Path(system, skinEngineFileNameWin32), engine);
+        library = loadIfCarriedEngine(joinPath(system, skinEngineFileName), engine);
     }
     SetThreadErrorMode(previousErrorMode, nullptr);
     if (library == nullptr) {
@@ -86,4 +85,4 @@ void SkinEngineBinding::unload() {
     }
 }
 
-} // namespace vintrale
+} // namespace vintrale::win32

@@ -8,7 +8,7 @@
 #include <string>
 #include <windows.h>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 // The skin engine, loaded when bound. SkinH_AttachRes is bound by name; the library then stays
 // loaded until unload(), after the exit clean-up.
@@ -43,4 +43,4 @@ private:
     AttachRes attachRes_ = nullptr;
 };
 
-} // namespace vintrale
+} // namespace vintrale::win32

@@ -1,6 +1,6 @@
 #include "win32/system/system_library.h"
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 void keepLibrarySearchInSystemFolder() {
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
@@ -12,4 +12,4 @@ HMODULE loadSystemLibrary(const wchar_t* name) {
     return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
 
-} // namespace vintrale
+} // namespace vintrale::win32

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 // Windows takes a library the program imports from the program's own folder first, unless it is
 // one of its known DLLs, and a library loaded by bare name later from there too. The executable
@@ -18,4 +18,4 @@ void keepLibrarySearchInSystemFolder();
 // when there is none.
 HMODULE loadSystemLibrary(const wchar_t* name);
 
-} // namespace vintrale
+} // namespace vintrale::win32

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 namespace {
 
@@ -76,11 +76,11 @@ int trayEventType(UINT notification) {
     }
 }
 
-bool isTrayAvailableWin32() {
+bool isTrayAvailable() {
     return FindWindowW(L"Shell_TrayWnd", nullptr) != nullptr;
 }
 
-HANDLE openTaskbarProcessWin32() {
+HANDLE openTaskbarProcess() {
     HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
     DWORD id = 0;
     if (taskbar == nullptr || GetWindowThreadProcessId(taskbar, &id) == 0 || id == 0) {
@@ -100,22 +100,22 @@ HANDLE openTaskbarProcessWin32() {
     return process;
 }
 
-Win32TrayIcon::Win32TrayIcon(std::function<HICON()> icon, TrayShell shell)
+TrayIcon::TrayIcon(std::function<HICON()> icon, TrayShell shell)
     : makeIcon_(std::move(icon)), shell_(std::move(shell)),
       taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")),
-      trayAvailable_(isTrayAvailableWin32()) {
+      trayAvailable_(isTrayAvailable()) {
     if (!shell_.notify) {
         shell_.notify = [](DWORD message, NOTIFYICONDATAW& record) {
             return Shell_NotifyIconW(message, &record) != FALSE;
         };
     }
     if (!shell_.openProcess) {
-        shell_.openProcess = &openTaskbarProcessWin32;
+        shell_.openProcess = &openTaskbarProcess;
     }
     const HINSTANCE module = thisModule();
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = &Win32TrayIcon::procedure;
+    windowClass.lpfnWndProc = &TrayIcon::procedure;
     windowClass.hInstance = module;
     windowClass.lpszClassName = windowClassName;
     RegisterClassExW(&windowClass); // fails harmlessly when a second icon registers it again
@@ -125,7 +125,7 @@ Win32TrayIcon::Win32TrayIcon(std::function<HICON()> icon, TrayShell shell)
                               nullptr, module, this);
 }
 
-Win32TrayIcon::~Win32TrayIcon() {
+TrayIcon::~TrayIcon() {
     remove();
     stopWatchingShell();
     if (window_ != nullptr) {
@@ -133,19 +133,19 @@ Win32TrayIcon::~Win32TrayIcon() {
     }
 }
 
-void Win32TrayIcon::setAvailabilityHandler(std::function<void(bool available)> handler) {
+void TrayIcon::setAvailabilityHandler(std::function<void(bool available)> handler) {
     availability_ = std::move(handler);
 }
 
-bool Win32TrayIcon::tellShell(DWORD message) {
+bool TrayIcon::tellShell(DWORD message) {
     return shell_.notify(message, record_);
 }
 
-void Win32TrayIcon::putEntry(DWORD first) {
+void TrayIcon::putEntry(DWORD first) {
     entryHeld(tellShell(first) || tellShell(first == NIM_ADD ? NIM_MODIFY : NIM_ADD));
 }
 
-void Win32TrayIcon::entryHeld(bool held) {
+void TrayIcon::entryHeld(bool held) {
     held_ = held;
     if (held) {
         if (retrying_) {
@@ -164,7 +164,7 @@ void Win32TrayIcon::entryHeld(bool held) {
     availabilityMayHaveChanged(held);
 }
 
-void Win32TrayIcon::show(std::string_view tipText) {
+void TrayIcon::show(std::string_view tipText) {
     HICON icon = makeIcon_ ? makeIcon_() : nullptr;
     if (icon == nullptr) {
         // Data that gives no icon means no icon, as removing it.
@@ -181,7 +181,7 @@ void Win32TrayIcon::show(std::string_view tipText) {
     putEntry(wasHeld ? NIM_MODIFY : NIM_ADD);
 }
 
-void Win32TrayIcon::remove() {
+void TrayIcon::remove() {
     if (retrying_) {
         KillTimer(window_, retryTimer);
         retrying_ = false;
@@ -198,7 +198,7 @@ void Win32TrayIcon::remove() {
     record_.hIcon = nullptr;
 }
 
-void Win32TrayIcon::watchShell() {
+void TrayIcon::watchShell() {
     if (shellWatch_ != nullptr || window_ == nullptr) {
         return;
     }
@@ -214,11 +214,11 @@ void Win32TrayIcon::watchShell() {
     }
 }
 
-void Win32TrayIcon::stopWatchingShell() {
+void TrayIcon::stopWatchingShell() {
     shellWatch_.reset();
 }
 
-void Win32TrayIcon::availabilityMayHaveChanged(bool available) {
+void TrayIcon::availabilityMayHaveChanged(bool available) {
     if (available == trayAvailable_) {
         return;
     }
@@ -228,20 +228,20 @@ void Win32TrayIcon::availabilityMayHaveChanged(bool available) {
     }
 }
 
-LRESULT CALLBACK Win32TrayIcon::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK TrayIcon::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         SetWindowLongPtrW(window, GWLP_USERDATA,
                           reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
     }
-    auto* self = reinterpret_cast<Win32TrayIcon*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = reinterpret_cast<TrayIcon*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self == nullptr || self->window_ != window) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
     return self->handle(message, wParam, lParam);
 }
 
-LRESULT Win32TrayIcon::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TrayIcon::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == trayCallbackMessage) {
         if (wParam == trayIconId) {
             const int type = trayEventType(LOWORD(lParam));
@@ -279,4 +279,4 @@ LRESULT Win32TrayIcon::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-} // namespace vintrale
+} // namespace vintrale::win32

@@ -10,7 +10,7 @@
 #include <shellapi.h>
 // clang-format on
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 // The entry's number and the message its clicks arrive as (the application range plus 100).
 inline constexpr UINT trayIconId = 100;
@@ -28,17 +28,17 @@ NOTIFYICONDATAW trayIconRecord(HWND window, HICON icon, std::string_view tipText
 int trayEventType(UINT notification);
 
 // Whether the shell has a notification area: its taskbar window exists.
-bool isTrayAvailableWin32();
+bool isTrayAvailable();
 
 // The process of the shell's taskbar window, opened only to wait for its end; null when there is
 // no taskbar or its process cannot be opened.
-HANDLE openTaskbarProcessWin32();
+HANDLE openTaskbarProcess();
 
 // What the icon asks of the shell; a test plays it. Parts left empty are the system's.
 struct TrayShell {
     // Hands a record to the notification area (Shell_NotifyIconW); false when it refuses.
     std::function<bool(DWORD message, NOTIFYICONDATAW& record)> notify;
-    // A handle signalled when the notification area's process ends (openTaskbarProcessWin32);
+    // A handle signalled when the notification area's process ends (openTaskbarProcess);
     // null when there is none to wait for. The icon closes it.
     std::function<HANDLE()> openProcess;
     // How often an entry the shell does not hold is handed over again.
@@ -50,13 +50,13 @@ struct TrayShell {
 // holds the entry: it learns of a new shell from its "TaskbarCreated" broadcast, and of the
 // shell's end from the end of its process, waited for by a sleeping thread. Only while the shell
 // does not hold a shown icon (it refused it, or it ended) does a timer hand the entry over again.
-class Win32TrayIcon {
+class TrayIcon {
 public:
     // icon builds a new icon each time one is shown; it may give none (then no entry is made).
-    explicit Win32TrayIcon(std::function<HICON()> icon, TrayShell shell = {});
-    ~Win32TrayIcon();
-    Win32TrayIcon(const Win32TrayIcon&) = delete;
-    Win32TrayIcon& operator=(const Win32TrayIcon&) = delete;
+    explicit TrayIcon(std::function<HICON()> icon, TrayShell shell = {});
+    ~TrayIcon();
+    TrayIcon(const TrayIcon&) = delete;
+    TrayIcon& operator=(const TrayIcon&) = delete;
 
     void setEventHandler(std::function<void(int type)> handler) { events_ = std::move(handler); }
     // Told when the notification area goes away (it refuses the entry, or its process ends) or
@@ -101,4 +101,4 @@ private:
     WPARAM shellWatchNumber_ = 0;
 };
 
-} // namespace vintrale
+} // namespace vintrale::win32

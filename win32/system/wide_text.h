@@ -4,7 +4,7 @@
 #include <string_view>
 #include <windows.h>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 // The handlers speak UTF-8 and the Win32 API UTF-16: the one place the two meet.
 inline std::wstring wideText(std::string_view utf8) {
@@ -30,4 +30,4 @@ inline std::string utf8Text(std::wstring_view wide) {
     return utf8;
 }
 
-} // namespace vintrale
+} // namespace vintrale::win32

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/handlers/window_layer.h"
-#include "win32/system/win32_holders.h"
+#include "win32/system/holders.h"
 #include "win32/window/period_timer.h"
 #include "win32/window/window_declaration.h"
 

@@ -56,9 +56,10 @@
 
 namespace {
 
-using vintrale::probe::findWindow;
-using vintrale::probe::print;
-using vintrale::probe::windowText;
+using vintrale::win32::utf8Text;
+using vintrale::win32::probe::findWindow;
+using vintrale::win32::probe::print;
+using vintrale::win32::probe::windowText;
 
 int describeWindow(const std::wstring& caption) {
     HWND window = findWindow(caption);
@@ -95,8 +96,8 @@ int listControls(const std::wstring& caption) {
             }
             RECT place{};
             GetWindowRect(child, &place);
-            print(vintrale::utf8Text(className) + "\t" + std::to_string(GetDlgCtrlID(child)) +
-                  "\t" + vintrale::utf8Text(text) + "\t" + std::to_string(place.left) + " " +
+            print(utf8Text(className) + "\t" + std::to_string(GetDlgCtrlID(child)) + "\t" +
+                  utf8Text(text) + "\t" + std::to_string(place.left) + " " +
                   std::to_string(place.top) + " " + std::to_string(place.right) + " " +
                   std::to_string(place.bottom) + "\n");
             return TRUE;
@@ -190,12 +191,12 @@ int describeLayout(const std::wstring& caption) {
             char style[16];
             std::snprintf(style, sizeof style, "%lx",
                           static_cast<unsigned long>(GetWindowLongPtrW(child, GWL_STYLE)));
-            print(std::to_string(GetDlgCtrlID(child)) + "\t" + vintrale::utf8Text(className) +
-                  "\t" + style + "\t" + std::to_string(place.left) + " " +
-                  std::to_string(place.top) + " " + std::to_string(place.right) + " " +
-                  std::to_string(place.bottom) + "\t" + std::to_string(inside.right) + " " +
-                  std::to_string(inside.bottom) + "\t" + std::to_string(extent.cx) + " " +
-                  std::to_string(extent.cy) + "\t" + vintrale::utf8Text(text) + "\n");
+            print(std::to_string(GetDlgCtrlID(child)) + "\t" + utf8Text(className) + "\t" + style +
+                  "\t" + std::to_string(place.left) + " " + std::to_string(place.top) + " " +
+                  std::to_string(place.right) + " " + std::to_string(place.bottom) + "\t" +
+                  std::to_string(inside.right) + " " + std::to_string(inside.bottom) + "\t" +
+                  std::to_string(extent.cx) + " " + std::to_string(extent.cy) + "\t" +
+                  utf8Text(text) + "\n");
             return TRUE;
         },
         reinterpret_cast<LPARAM>(window));
@@ -217,11 +218,10 @@ int listTopLevels(const std::wstring& wantedClass) {
             }
             RECT frame{};
             GetWindowRect(window, &frame);
-            found->lines += vintrale::utf8Text(className) + "\t" +
-                            (IsWindowVisible(window) ? "1" : "0") + "\t" +
-                            std::to_string(frame.left) + " " + std::to_string(frame.top) + " " +
-                            std::to_string(frame.right) + " " + std::to_string(frame.bottom) +
-                            "\t" + vintrale::utf8Text(windowText(window)) + "\n";
+            found->lines += utf8Text(className) + "\t" + (IsWindowVisible(window) ? "1" : "0") +
+                            "\t" + std::to_string(frame.left) + " " + std::to_string(frame.top) +
+                            " " + std::to_string(frame.right) + " " + std::to_string(frame.bottom) +
+                            "\t" + utf8Text(windowText(window)) + "\n";
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
@@ -243,8 +243,8 @@ int describeActive() {
         GetClassNameW(thread.hwndFocus, className, 256);
         focusText = windowText(thread.hwndFocus);
     }
-    print(vintrale::utf8Text(windowText(foreground)) + "\t" + vintrale::utf8Text(className) + "\t" +
-          vintrale::utf8Text(focusText) + "\n");
+    print(utf8Text(windowText(foreground)) + "\t" + utf8Text(className) + "\t" +
+          utf8Text(focusText) + "\n");
     return 0;
 }
 
@@ -348,15 +348,15 @@ int wmain(int argc, wchar_t** argv) {
     } else if (command == L"attributes") {
         status = fileAttributes(argv[2]);
     } else if (command == L"accessible") {
-        status = vintrale::probe::listAccessible(argv[2]);
+        status = vintrale::win32::probe::listAccessible(argv[2]);
     } else if (command == L"listen") {
-        status = vintrale::probe::listenForValueChanges(argv[2]);
+        status = vintrale::win32::probe::listenForValueChanges(argv[2]);
     } else if (command == L"desktop") {
         status = holdDesktop(argv[2]);
     } else if (command == L"version") {
-        status = vintrale::probe::printVersionInfo(argv[2]);
+        status = vintrale::win32::probe::printVersionInfo(argv[2]);
     } else if (command == L"values") {
-        status = vintrale::probe::printRegistryValues(argv[2]);
+        status = vintrale::win32::probe::printRegistryValues(argv[2]);
     }
     std::fflush(stdout);
     return status;

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace vintrale::probe {
+namespace vintrale::win32::probe {
 
 namespace {
 
@@ -138,4 +138,4 @@ int listenForValueChanges(const std::wstring& caption) {
     return 0;
 }
 
-} // namespace vintrale::probe
+} // namespace vintrale::win32::probe

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace vintrale::probe {
+namespace vintrale::win32::probe {
 
 // One line per child of the window of that caption, as a screen reader finds it.
 int listAccessible(const std::wstring& caption);
@@ -10,4 +10,4 @@ int listAccessible(const std::wstring& caption);
 // Prints each value change the window's process tells screen readers of, until the input ends.
 int listenForValueChanges(const std::wstring& caption);
 
-} // namespace vintrale::probe
+} // namespace vintrale::win32::probe

@@ -12,7 +12,7 @@
 #include <vector>
 #include <windows.h>
 
-namespace vintrale::probe {
+namespace vintrale::win32::probe {
 namespace {
 
 void print(std::string_view text) {
@@ -132,4 +132,4 @@ int printRegistryValues(const std::wstring& key) {
     return 0;
 }
 
-} // namespace vintrale::probe
+} // namespace vintrale::win32::probe

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace vintrale::probe {
+namespace vintrale::win32::probe {
 
 void print(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -35,4 +35,4 @@ HWND findWindow(const std::wstring& caption) {
     return search.found;
 }
 
-} // namespace vintrale::probe
+} // namespace vintrale::win32::probe

@@ -12,7 +12,7 @@
 #include <vector>
 #include <windows.h>
 
-namespace vintrale {
+namespace vintrale::win32 {
 namespace {
 
 // The colours the test's sheet gives, as GDI lays them out.
@@ -55,7 +55,7 @@ std::string besideThisProgram(std::string_view name) {
     GetModuleFileNameW(nullptr, own, MAX_PATH);
     std::wstring folder(own);
     folder.resize(folder.find_last_of(L'\\'));
-    return joinWin32Path(utf8Text(folder), name);
+    return joinPath(utf8Text(folder), name);
 }
 
 // A folder of the test's own, standing for the program's folder.
@@ -66,7 +66,7 @@ protected:
         GetTempPathW(MAX_PATH, temp);
         folder_ = utf8Text(temp) + "vintrale-skin-" + std::to_string(GetCurrentProcessId());
         ASSERT_TRUE(CreateDirectoryW(wideText(folder_).c_str(), nullptr));
-        enginePath_ = joinWin32Path(folder_, skinEngineFileNameWin32);
+        enginePath_ = joinPath(folder_, skinEngineFileName);
     }
     void TearDown() override {
         binding_.unload();
@@ -266,7 +266,7 @@ TEST_F(SkinEngineTest, AnEngineInTheCurrentFolderIsNeverRun) {
     // A good engine where the program is started from, none in the program's folder.
     const std::string elsewhere = folder_ + "-current";
     ASSERT_TRUE(CreateDirectoryW(wideText(elsewhere).c_str(), nullptr));
-    const std::string planted = joinWin32Path(elsewhere, skinEngineFileNameWin32);
+    const std::string planted = joinPath(elsewhere, skinEngineFileName);
     ASSERT_TRUE(CopyFileW(wideText(besideThisProgram("skin_engine_under_test.dll")).c_str(),
                           wideText(planted).c_str(), TRUE));
     wchar_t before[MAX_PATH] = {};
@@ -285,4 +285,4 @@ TEST_F(SkinEngineTest, AnEngineInTheCurrentFolderIsNeverRun) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::win32

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-namespace vintrale {
+namespace vintrale::win32 {
 namespace {
 
 TEST(SkinLook, ReadsTheColoursAndRadiiOfTheRulesItKnows) {
@@ -103,4 +103,4 @@ TEST(SkinLook, LengthsFollowTheDpiAndColoursStay) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::win32

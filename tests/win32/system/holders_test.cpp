@@ -2,7 +2,7 @@
 // never what it has released or what a move took away. Whether an object still lives is asked
 // of the system itself.
 
-#include "win32/system/win32_holders.h"
+#include "win32/system/holders.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -77,7 +77,7 @@ void checkOwnership(const std::function<decltype(Held().get())()>& make,
     EXPECT_FALSE(lives(second));
 }
 
-TEST(Win32Holders, EachHolderFreesOnceAndNeverWhatItGaveAway) {
+TEST(Holders, EachHolderFreesOnceAndNeverWhatItGaveAway) {
     const auto kernelLives = [](HANDLE h) {
         return kernelHandleLives(h);
     };
@@ -128,13 +128,13 @@ TEST(Win32Holders, EachHolderFreesOnceAndNeverWhatItGaveAway) {
     }
 }
 
-TEST(Win32Holders, BothOfTheKernelsNoHandlesAreEmpty) {
+TEST(Holders, BothOfTheKernelsNoHandlesAreEmpty) {
     EXPECT_FALSE(KernelHandle());
     EXPECT_FALSE(KernelHandle(nullptr));
     EXPECT_FALSE(KernelHandle(INVALID_HANDLE_VALUE));
 }
 
-TEST(Win32Holders, ASelectedObjectIsDisplacedUntilTheLastHolderEnds) {
+TEST(Holders, ASelectedObjectIsDisplacedUntilTheLastHolderEnds) {
     const MemoryDc dc(CreateCompatibleDC(nullptr));
     const GdiObject<HBRUSH> brush(CreateSolidBrush(RGB(1, 2, 3)));
     const HGDIOBJ original = GetCurrentObject(dc.get(), OBJ_BRUSH);
@@ -170,7 +170,7 @@ TEST(Win32Holders, ASelectedObjectIsDisplacedUntilTheLastHolderEnds) {
 }
 
 // A DC lent by the window manager: once given back, giving it back again fails.
-TEST(Win32Holders, AWindowDcIsGivenBackOnceToItsWindow) {
+TEST(Holders, AWindowDcIsGivenBackOnceToItsWindow) {
     const HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
                                         GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(window, nullptr);

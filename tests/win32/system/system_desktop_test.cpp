@@ -11,7 +11,7 @@
 #include <vector>
 #include <windows.h>
 
-namespace vintrale {
+namespace vintrale::win32 {
 namespace {
 
 // Plays the player at a box: waits until a box of that caption is there, reads its buttons'
@@ -66,7 +66,7 @@ private:
     std::thread thread_;
 };
 
-TEST(Win32MessageBoxShown, ChineseButtonsAndOnlyAButtonEndsTheQuestion) {
+TEST(MessageBoxShown, ChineseButtonsAndOnlyAButtonEndsTheQuestion) {
     struct Case {
         const char* what;
         MessageStyle style;
@@ -95,13 +95,13 @@ TEST(Win32MessageBoxShown, ChineseButtonsAndOnlyAButtonEndsTheQuestion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         BoxPlayer player(L"提示！", c.presses);
-        const MessageAnswer answer = showWin32MessageBox("是否最小化到系统托盘", "提示！", c.style);
+        const MessageAnswer answer = showMessageBox("是否最小化到系统托盘", "提示！", c.style);
         EXPECT_EQ(answer, c.expected);
         EXPECT_EQ(player.finish(), c.texts);
     }
 }
 
-TEST(Win32Clipboard, LineBreaksBecomeCarriageReturnLineFeedOnce) {
+TEST(Clipboard, LineBreaksBecomeCarriageReturnLineFeedOnce) {
     struct Case {
         std::wstring text;
         std::wstring expected;
@@ -119,17 +119,16 @@ TEST(Win32Clipboard, LineBreaksBecomeCarriageReturnLineFeedOnce) {
     }
 }
 
-TEST(Win32Clipboard, TheTextComesBackAsPutThere) {
+TEST(Clipboard, TheTextComesBackAsPutThere) {
     const std::string lines = "03 07 12 19 25 31 +09\n01 02 03 04 05 06 +16\n";
-    ASSERT_TRUE(putClipboardTextWin32(lines));
-    EXPECT_EQ(clipboardTextWin32(),
-              std::wstring(L"03 07 12 19 25 31 +09\r\n01 02 03 04 05 06 +16\r\n"));
+    ASSERT_TRUE(putClipboardText(lines));
+    EXPECT_EQ(clipboardText(), std::wstring(L"03 07 12 19 25 31 +09\r\n01 02 03 04 05 06 +16\r\n"));
 
-    ASSERT_TRUE(putClipboardTextWin32("复制成功！"));
-    EXPECT_EQ(clipboardTextWin32(), std::wstring(L"复制成功！"));
+    ASSERT_TRUE(putClipboardText("复制成功！"));
+    EXPECT_EQ(clipboardText(), std::wstring(L"复制成功！"));
 }
 
-TEST(Win32Clipboard, EveryFormatHeldBeforeIsGone) {
+TEST(Clipboard, EveryFormatHeldBeforeIsGone) {
     const UINT private_format = RegisterClipboardFormatW(L"VintraleTestFormat");
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();
@@ -138,12 +137,12 @@ TEST(Win32Clipboard, EveryFormatHeldBeforeIsGone) {
     CloseClipboard();
     ASSERT_TRUE(IsClipboardFormatAvailable(private_format));
 
-    ASSERT_TRUE(putClipboardTextWin32("01 02 03 04 05 06 +07\n"));
+    ASSERT_TRUE(putClipboardText("01 02 03 04 05 06 +07\n"));
     EXPECT_FALSE(IsClipboardFormatAvailable(private_format));
 }
 
-TEST(Win32Clipboard, HeldByAnotherOpenerTheCopyFailsAndChangesNothing) {
-    ASSERT_TRUE(putClipboardTextWin32("before"));
+TEST(Clipboard, HeldByAnotherOpenerTheCopyFailsAndChangesNothing) {
+    ASSERT_TRUE(putClipboardText("before"));
     HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     std::thread holder([&] {
@@ -155,12 +154,12 @@ TEST(Win32Clipboard, HeldByAnotherOpenerTheCopyFailsAndChangesNothing) {
         }
     });
     WaitForSingleObject(opened, INFINITE);
-    EXPECT_FALSE(putClipboardTextWin32("after"));
+    EXPECT_FALSE(putClipboardText("after"));
     SetEvent(release);
     holder.join();
     CloseHandle(opened);
     CloseHandle(release);
-    EXPECT_EQ(clipboardTextWin32(), std::wstring(L"before"));
+    EXPECT_EQ(clipboardText(), std::wstring(L"before"));
 }
 
 // A tray icon whose icons are copies of a stock one, and whose events are recorded.
@@ -180,7 +179,7 @@ protected:
 
     int iconsMade_ = 0;
     std::vector<int> events_;
-    Win32TrayIcon icon_;
+    TrayIcon icon_;
 };
 
 TEST_F(TrayIconTest, ShownTwiceChangesTheOneEntryWithANewIconAndTip) {
@@ -202,7 +201,7 @@ TEST_F(TrayIconTest, ShownTwiceChangesTheOneEntryWithANewIconAndTip) {
 }
 
 TEST_F(TrayIconTest, NoIconToShowMeansNoEntry) {
-    Win32TrayIcon iconless([] { return HICON{}; });
+    TrayIcon iconless([] { return HICON{}; });
     iconless.show("Vintrale");
     EXPECT_FALSE(iconless.isShown());
 }
@@ -226,7 +225,7 @@ TEST_F(TrayIconTest, ANewTaskbarGetsTheIconAgainAndIsReported) {
     std::vector<bool> reports;
     icon_.setAvailabilityHandler([&](bool available) { reports.push_back(available); });
     icon_.show("Vintrale");
-    const bool before = isTrayAvailableWin32();
+    const bool before = isTrayAvailable();
     SendMessageW(icon_.window(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
     EXPECT_TRUE(icon_.isShown());
     // Reported only as a change: a tray that was there already is no news.
@@ -234,4 +233,4 @@ TEST_F(TrayIconTest, ANewTaskbarGetsTheIconAgainAndIsReported) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::win32

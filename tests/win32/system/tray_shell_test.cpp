@@ -11,17 +11,17 @@
 #include <vector>
 #include <windows.h>
 
-namespace vintrale {
+namespace vintrale::win32 {
 namespace {
 
-using win32::testing::pumpUntil;
+using testing::pumpUntil;
 using namespace std::chrono_literals;
 
 constexpr UINT retryPeriodMs = 20;
 
 // A notification area that takes or refuses each record and keeps what it was told, and whose
 // process is an event the test sets to end it.
-class TrayShellTest : public testing::Test {
+class TrayShellTest : public ::testing::Test {
 protected:
     TrayShellTest()
         : shellProcess_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
@@ -64,7 +64,7 @@ protected:
     std::vector<DWORD> calls_;
     NOTIFYICONDATAW told_{};
     std::vector<bool> reports_;
-    Win32TrayIcon icon_;
+    TrayIcon icon_;
 };
 
 // Idle, the program sleeps: with the icon held by the shell, without an icon, and after a new
@@ -190,4 +190,4 @@ TEST_F(TrayShellTest, AShellThatEndsWhileNoIconIsShownIsNoNews) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::win32

@@ -1,4 +1,4 @@
-#include "win32/app/program_location_win32.h"
+#include "win32/app/program_location.h"
 #include "win32/window/window_declaration.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-using namespace vintrale::bench;
+using namespace vintrale::win32::bench;
 
 namespace {
 

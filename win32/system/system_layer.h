@@ -6,23 +6,23 @@
 
 #include <functional>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 // The system layer over the Win32 API: each operation lives in a file of its own beside this one;
 // the layer holds what must last (the tray icon, the bound skin engine) and counts open boxes.
-class Win32SystemLayer final : public SystemLayer {
+class SystemLayer final : public vintrale::SystemLayer {
 public:
-    Win32SystemLayer();
-    ~Win32SystemLayer() override;
-    Win32SystemLayer(const Win32SystemLayer&) = delete;
-    Win32SystemLayer& operator=(const Win32SystemLayer&) = delete;
+    SystemLayer();
+    ~SystemLayer() override;
+    SystemLayer(const SystemLayer&) = delete;
+    SystemLayer& operator=(const SystemLayer&) = delete;
 
     // The notification-area icon's events (1 left release, 2 left double-click, 3 right release
     // or context menu), and the shell's restarts, which bring the icon back.
     void setTrayEventHandler(std::function<void(int type)> handler);
     // The notification area went away or came (back).
     void setTrayAvailabilityHandler(std::function<void(bool available)> handler);
-    Win32TrayIcon& trayIcon() { return trayIcon_; }
+    TrayIcon& trayIcon() { return trayIcon_; }
 
     MessageAnswer showMessageBox(std::string_view text, std::string_view caption,
                                  MessageStyle style) override;
@@ -61,9 +61,9 @@ public:
     void unloadSkinEngine() { skinEngine_.unload(); }
 
 private:
-    Win32TrayIcon trayIcon_;
+    TrayIcon trayIcon_;
     SkinEngineBinding skinEngine_;
     int messageBoxesOpen_ = 0;
 };
 
-} // namespace vintrale
+} // namespace vintrale::win32

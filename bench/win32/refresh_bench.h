@@ -4,22 +4,22 @@
 #include "common/handlers/results_display.h"
 #include "common/lottery/random_source.h"
 #include "win32/window/main_window.h"
-#include "win32/window/window_layer_win32.h"
+#include "win32/window/window_layer.h"
 
 #include <cstdint>
 #include <windows.h>
 
-namespace vintrale::bench {
+namespace vintrale::win32::bench {
 
 // The program's Win32 window, shown, with the results display wired as at start-up and the two
 // formats at their final values; beside it the straightforward way into the system's rich-edit
 // control of the results box's size, font and wrapping.
-class Win32RefreshBench {
+class RefreshBench {
 public:
-    Win32RefreshBench();
-    ~Win32RefreshBench();
-    Win32RefreshBench(const Win32RefreshBench&) = delete;
-    Win32RefreshBench& operator=(const Win32RefreshBench&) = delete;
+    RefreshBench();
+    ~RefreshBench();
+    RefreshBench(const RefreshBench&) = delete;
+    RefreshBench& operator=(const RefreshBench&) = delete;
 
     bool ready() const { return ready_; }
     // Median milliseconds of one refresh of count tickets by the production refreshResults:
@@ -46,8 +46,8 @@ private:
     HINSTANCE instance_;
     CharFormats formats_;
     RandomSource random_;
-    win32::MainWindow window_;
-    Win32WindowLayer windowLayer_;
+    MainWindow window_;
+    WindowLayer windowLayer_;
     ResultsDisplay results_;
     HMODULE richEditLibrary_ = nullptr;
     HWND plainHost_ = nullptr;
@@ -55,4 +55,4 @@ private:
     bool ready_ = false;
 };
 
-} // namespace vintrale::bench
+} // namespace vintrale::win32::bench

@@ -3,21 +3,19 @@
 #include "common/handlers/window_layer.h"
 #include "win32/results_box/box_format.h"
 
-namespace vintrale {
+namespace vintrale::win32 {
 
-namespace win32 {
 class MainWindow;
-}
 
 // The format the results box is given for a CharFormat: sizes in twentieths of a point, the
 // effects the box knows, the colour as it stands.
-win32::BoxFormat boxFormatOf(const CharFormat& format);
+BoxFormat boxFormatOf(const CharFormat& format);
 
 // The window layer over the Win32 main window. Once the window has been destroyed every property
 // reads empty and writes nothing.
-class Win32WindowLayer final : public WindowLayer {
+class WindowLayer final : public vintrale::WindowLayer {
 public:
-    explicit Win32WindowLayer(win32::MainWindow& window) : window_(window) {}
+    explicit WindowLayer(MainWindow& window) : window_(window) {}
 
     std::string caption() const override;
     void setCaption(std::string_view caption) override;
@@ -45,7 +43,7 @@ public:
     void destroyQueued() override;
 
 private:
-    win32::MainWindow& window_;
+    MainWindow& window_;
 };
 
-} // namespace vintrale
+} // namespace vintrale::win32

@@ -1,4 +1,4 @@
-#include "win32/window/window_layer_win32.h"
+#include "win32/window/window_layer.h"
 
 #include "win32/results_box/editing_rules.h"
 #include "win32/results_box/results_box_control.h"
@@ -10,11 +10,9 @@
 #include <limits>
 #include <string_view>
 
-namespace vintrale {
+namespace vintrale::win32 {
 
 namespace {
-
-using win32::ControlRole;
 
 std::string textOf(HWND control) {
     if (control == nullptr) {
@@ -69,7 +67,7 @@ int twipsOf(std::int32_t points) {
 // The pieces of one refresh, straight into the box's model; the box lays out once, at the end.
 class BoxEdit final : public ResultsEdit {
 public:
-    explicit BoxEdit(win32::ResultsBoxControl& box) : box_(box) {}
+    explicit BoxEdit(ResultsBoxControl& box) : box_(box) {}
 
     int formatIndex(const CharFormat& format) override {
         return box_.formatIndex(boxFormatOf(format));
@@ -87,7 +85,7 @@ private:
         box_.appendPiece(wideText(text), format);
     }
 
-    win32::ResultsBoxControl& box_;
+    ResultsBoxControl& box_;
 };
 
 ControlRole roleOf(Button button) {
@@ -104,59 +102,59 @@ ControlRole roleOf(Button button) {
 
 } // namespace
 
-win32::BoxFormat boxFormatOf(const CharFormat& format) {
+BoxFormat boxFormatOf(const CharFormat& format) {
     return {wideText(format.faceName), twipsOf(format.size), twipsOf(format.offset),
             format.effects & 31u, format.color};
 }
 
-std::string Win32WindowLayer::caption() const {
+std::string WindowLayer::caption() const {
     return textOf(window_.handle());
 }
 
-void Win32WindowLayer::setCaption(std::string_view caption) {
+void WindowLayer::setCaption(std::string_view caption) {
     if (window_.handle() != nullptr) {
         SetWindowTextW(window_.handle(), wideText(caption).c_str());
     }
 }
 
-bool Win32WindowLayer::isShownOnScreen() const {
+bool WindowLayer::isShownOnScreen() const {
     return window_.isShownOnScreen();
 }
 
-void Win32WindowLayer::setShownOnScreen(bool shown) {
+void WindowLayer::setShownOnScreen(bool shown) {
     window_.setShownOnScreen(shown);
 }
 
-void Win32WindowLayer::minimise() {
+void WindowLayer::minimise() {
     if (window_.handle() != nullptr) {
         ShowWindow(window_.handle(), SW_SHOWMINNOACTIVE);
     }
 }
 
-void Win32WindowLayer::setButtonCaption(Button button, std::string_view caption) {
+void WindowLayer::setButtonCaption(Button button, std::string_view caption) {
     if (HWND control = window_.control(roleOf(button))) {
         SetWindowTextW(control, wideText(caption).c_str());
     }
 }
 
-bool Win32WindowLayer::isTimedModeChecked() const {
+bool WindowLayer::isTimedModeChecked() const {
     HWND check = window_.control(ControlRole::timedModeCheck);
     return check != nullptr && askControlClass(check, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-std::string Win32WindowLayer::editText(EditBox box) const {
+std::string WindowLayer::editText(EditBox box) const {
     return controlText(
         window_.control(box == EditBox::count ? ControlRole::countEdit : ControlRole::secondsEdit));
 }
 
-void Win32WindowLayer::focusCountLabel() {
+void WindowLayer::focusCountLabel() {
     if (HWND label = window_.control(ControlRole::countLabel)) {
         window_.focusControl(label);
     }
 }
 
-void Win32WindowLayer::replaceResults(const std::function<void(ResultsEdit&)>& write) {
-    win32::ResultsBoxControl* box = window_.resultsBox();
+void WindowLayer::replaceResults(const std::function<void(ResultsEdit&)>& write) {
+    ResultsBoxControl* box = window_.resultsBox();
     if (box == nullptr) {
         return;
     }
@@ -166,25 +164,25 @@ void Win32WindowLayer::replaceResults(const std::function<void(ResultsEdit&)>& w
     box->endReplace();
 }
 
-std::string Win32WindowLayer::resultsText() const {
-    const win32::ResultsBoxControl* box = window_.resultsBox();
-    return box != nullptr ? utf8Text(win32::withCrLf(box->text())) : std::string();
+std::string WindowLayer::resultsText() const {
+    const ResultsBoxControl* box = window_.resultsBox();
+    return box != nullptr ? utf8Text(withCrLf(box->text())) : std::string();
 }
 
-int Win32WindowLayer::timerPeriod() const {
+int WindowLayer::timerPeriod() const {
     return window_.churnTimer().period();
 }
 
-void Win32WindowLayer::setTimerPeriod(int milliseconds) {
+void WindowLayer::setTimerPeriod(int milliseconds) {
     window_.churnTimer().setPeriod(milliseconds);
 }
 
-void Win32WindowLayer::postTimerExpiry() {
+void WindowLayer::postTimerExpiry() {
     window_.churnTimer().postExpiry();
 }
 
 // Everything waiting now runs; a quit request is left where it is, for the program's loop.
-void Win32WindowLayer::runPendingEvents() {
+void WindowLayer::runPendingEvents() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
         if (message.message == WM_QUIT) {
@@ -202,16 +200,16 @@ void Win32WindowLayer::runPendingEvents() {
     }
 }
 
-void Win32WindowLayer::setTrayMenuVisible(bool visible) {
+void WindowLayer::setTrayMenuVisible(bool visible) {
     window_.setTrayMenuVisible(visible);
 }
 
-void Win32WindowLayer::popUpTrayMenu() {
+void WindowLayer::popUpTrayMenu() {
     window_.popUpTrayMenu();
 }
 
-void Win32WindowLayer::destroyQueued() {
+void WindowLayer::destroyQueued() {
     window_.destroyQueued();
 }
 
-} // namespace vintrale
+} // namespace vintrale::win32

@@ -1,4 +1,4 @@
-#include "bench/win32/refresh_bench_win32.h"
+#include "bench/win32/refresh_bench.h"
 
 #include "bench/bench_clock.h"
 #include "bench/figures.h"
@@ -10,7 +10,9 @@
 #include <richedit.h>
 #include <vector>
 
-namespace vintrale::bench {
+namespace vintrale::win32::bench {
+
+using namespace vintrale::bench;
 
 namespace {
 
@@ -41,7 +43,7 @@ CHARFORMAT2W richEditFormat(const CharFormat& format) {
 
 } // namespace
 
-Win32RefreshBench::Win32RefreshBench()
+RefreshBench::RefreshBench()
     : instance_(GetModuleHandleW(nullptr)), random_(&readTickCount, nullptr), window_(instance_),
       windowLayer_(window_), results_(windowLayer_, formats_, random_) {
     formats_.redFormat = finalFormat(pureRed);
@@ -76,7 +78,7 @@ Win32RefreshBench::Win32RefreshBench()
     ready_ = true;
 }
 
-Win32RefreshBench::~Win32RefreshBench() {
+RefreshBench::~RefreshBench() {
     if (plainHost_ != nullptr) {
         DestroyWindow(plainHost_);
     }
@@ -85,19 +87,19 @@ Win32RefreshBench::~Win32RefreshBench() {
     }
 }
 
-void Win32RefreshBench::setCount(std::int32_t count) {
-    SetWindowTextW(window_.control(win32::ControlRole::countEdit), std::to_wstring(count).c_str());
+void RefreshBench::setCount(std::int32_t count) {
+    SetWindowTextW(window_.control(ControlRole::countEdit), std::to_wstring(count).c_str());
 }
 
 // Paints what is waiting now, as the tick's pending-events step would.
-void Win32RefreshBench::paintNow(HWND window) {
+void RefreshBench::paintNow(HWND window) {
     UpdateWindow(window);
     GdiFlush();
 }
 
-double Win32RefreshBench::oursMilliseconds(std::int32_t count, int runs) {
+double RefreshBench::oursMilliseconds(std::int32_t count, int runs) {
     setCount(count);
-    HWND box = window_.control(win32::ControlRole::resultsBox);
+    HWND box = window_.control(ControlRole::resultsBox);
     std::vector<double> samples;
     for (int run = 0; run < runs; ++run) {
         const auto start = Stopwatch::now();
@@ -108,10 +110,10 @@ double Win32RefreshBench::oursMilliseconds(std::int32_t count, int runs) {
     return median(samples);
 }
 
-double Win32RefreshBench::naiveOursMilliseconds(std::int32_t count, int runs) {
-    win32::ResultsBoxControl* box = window_.resultsBox();
-    const win32::BoxFormat red = boxFormatOf(*formats_.redFormat);
-    const win32::BoxFormat blue = boxFormatOf(*formats_.blueFormat);
+double RefreshBench::naiveOursMilliseconds(std::int32_t count, int runs) {
+    ResultsBoxControl* box = window_.resultsBox();
+    const BoxFormat red = boxFormatOf(*formats_.redFormat);
+    const BoxFormat blue = boxFormatOf(*formats_.blueFormat);
     std::vector<double> samples;
     for (int run = 0; run < runs; ++run) {
         const auto start = Stopwatch::now();
@@ -130,7 +132,7 @@ double Win32RefreshBench::naiveOursMilliseconds(std::int32_t count, int runs) {
     return median(samples);
 }
 
-double Win32RefreshBench::plainMilliseconds(std::int32_t count, int runs) {
+double RefreshBench::plainMilliseconds(std::int32_t count, int runs) {
     const CHARFORMAT2W red = richEditFormat(*formats_.redFormat);
     const CHARFORMAT2W blue = richEditFormat(*formats_.blueFormat);
     std::vector<double> samples;
@@ -155,8 +157,8 @@ double Win32RefreshBench::plainMilliseconds(std::int32_t count, int runs) {
     return median(samples);
 }
 
-double Win32RefreshBench::beyondCeilingMilliseconds(std::int32_t count, int runs) {
-    HWND box = window_.control(win32::ControlRole::resultsBox);
+double RefreshBench::beyondCeilingMilliseconds(std::int32_t count, int runs) {
+    HWND box = window_.control(ControlRole::resultsBox);
     std::vector<double> samples;
     for (int run = 0; run < runs; ++run) {
         const auto start = Stopwatch::now();
@@ -167,19 +169,23 @@ double Win32RefreshBench::beyondCeilingMilliseconds(std::int32_t count, int runs
     return median(samples);
 }
 
-void Win32RefreshBench::refreshTimes(std::int32_t count, int refreshes) {
+void RefreshBench::refreshTimes(std::int32_t count, int refreshes) {
     setCount(count);
-    HWND box = window_.control(win32::ControlRole::resultsBox);
+    HWND box = window_.control(ControlRole::resultsBox);
     for (int refresh = 0; refresh < refreshes; ++refresh) {
         results_.refreshResults(results_.ticketCount());
         paintNow(box);
     }
 }
 
-int Win32RefreshBench::paintsSeen() const {
-    const win32::ResultsBoxControl* box = window_.resultsBox();
+int RefreshBench::paintsSeen() const {
+    const ResultsBoxControl* box = window_.resultsBox();
     return box != nullptr ? box->paintsDone() : 0;
 }
+
+} // namespace vintrale::win32::bench
+
+namespace vintrale::bench {
 
 double residentMegabytes() {
     PROCESS_MEMORY_COUNTERS counters{};
