@@ -5,7 +5,7 @@
 #include "common/lottery/random_source.h"
 #include "qt/system/boot_clock.h"
 #include "qt/window/main_window.h"
-#include "qt/window/window_layer_qt.h"
+#include "qt/window/window_layer.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>

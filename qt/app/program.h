@@ -2,9 +2,9 @@
 
 #include "common/core/program_location.h"
 #include "common/handlers/handlers.h"
-#include "qt/system/system_layer_qt.h"
+#include "qt/system/system_layer.h"
 #include "qt/window/main_window.h"
-#include "qt/window/window_layer_qt.h"
+#include "qt/window/window_layer.h"
 
 #include <memory>
 

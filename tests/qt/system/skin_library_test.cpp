@@ -1,7 +1,7 @@
 #include "common/handlers/skin_step.h"
 #include "qt/system/carried_skin.h"
 #include "qt/system/message_box.h"
-#include "qt/system/system_layer_qt.h"
+#include "qt/system/system_layer.h"
 #include "tests/support/qt_seams.h"
 #include "tests/support/scratch_folder.h"
 

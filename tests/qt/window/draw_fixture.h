@@ -5,7 +5,7 @@
 #include "common/lottery/random_source.h"
 #include "qt/results_box/results_box.h"
 #include "qt/window/main_window.h"
-#include "qt/window/window_layer_qt.h"
+#include "qt/window/window_layer.h"
 
 #include <QLineEdit>
 #include <QString>

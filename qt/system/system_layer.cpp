@@ -1,4 +1,4 @@
-#include "qt/system/system_layer_qt.h"
+#include "qt/system/system_layer.h"
 
 #include "qt/system/beep.h"
 #include "qt/system/boot_clock.h"

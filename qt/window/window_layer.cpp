@@ -1,4 +1,4 @@
-#include "qt/window/window_layer_qt.h"
+#include "qt/window/window_layer.h"
 
 #include "qt/results_box/results_box.h"
 #include "qt/system/utf8.h"
