@@ -1,11 +1,11 @@
 #include "qt/system/skin_library.h"
 
+#include "common/handlers/skin_attach_call.h"
 #include "qt/system/file_ops.h"
 #include "qt/system/file_trust.h"
 #include "qt/system/log.h"
 
 #include <dlfcn.h>
-#include <limits>
 #include <unistd.h>
 
 namespace vintrale {
@@ -112,16 +112,7 @@ bool SkinLibrary::bind(const std::optional<std::string>& programDirectory,
 }
 
 int SkinLibrary::attachRes(std::span<const std::byte> data, const SkinAttachArguments& arguments) {
-    if (!isBound()) {
-        return -1;
-    }
-    if (data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        return -1;
-    }
-    const auto& [fourth, fifth, sixth] = arguments.engineNumbers;
-    return attachRes_(reinterpret_cast<const unsigned char*>(data.data()),
-                      static_cast<int>(data.size()), arguments.password.c_str(), fourth, fifth,
-                      sixth);
+    return callAttachRes(attachRes_, data, arguments);
 }
 
 void SkinLibrary::unload() {

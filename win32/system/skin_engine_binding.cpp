@@ -1,9 +1,8 @@
 #include "win32/system/skin_engine_binding.h"
 
+#include "common/handlers/skin_attach_call.h"
 #include "win32/system/file_steps.h"
 #include "win32/system/wide_text.h"
-
-#include <limits>
 
 namespace vintrale::win32 {
 
@@ -68,13 +67,7 @@ bool SkinEngineBinding::bind(const std::optional<std::string>& programDirectory,
 
 int SkinEngineBinding::attachRes(std::span<const std::byte> data,
                                  const SkinAttachArguments& arguments) {
-    if (!isBound() || data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        return -1;
-    }
-    const auto& [fourth, fifth, sixth] = arguments.engineNumbers;
-    return attachRes_(reinterpret_cast<const unsigned char*>(data.data()),
-                      static_cast<int>(data.size()), arguments.password.c_str(), fourth, fifth,
-                      sixth);
+    return callAttachRes(attachRes_, data, arguments);
 }
 
 void SkinEngineBinding::unload() {
