@@ -86,7 +86,7 @@ Win32RefreshBench::~Win32RefreshBench() {
 }
 
 void Win32RefreshBench::setCount(std::int32_t count) {
-    SetWindowTextW(window_.control(win32::ControlRole::countEdit), std::to_wstring(count).c_str());
+    SetWindowTextW(window_.control(ControlRole::countEdit), std::to_wstring(count).c_str());
 }
 
 // Paints what is waiting now, as the tick's pending-events step would.
@@ -97,7 +97,7 @@ void Win32RefreshBench::paintNow(HWND window) {
 
 double Win32RefreshBench::oursMilliseconds(std::int32_t count, int runs) {
     setCount(count);
-    HWND box = window_.control(win32::ControlRole::resultsBox);
+    HWND box = window_.control(ControlRole::resultsBox);
     std::vector<double> samples;
     for (int run = 0; run < runs; ++run) {
         const auto start = Stopwatch::now();
@@ -156,7 +156,7 @@ double Win32RefreshBench::plainMilliseconds(std::int32_t count, int runs) {
 }
 
 double Win32RefreshBench::beyondCeilingMilliseconds(std::int32_t count, int runs) {
-    HWND box = window_.control(win32::ControlRole::resultsBox);
+    HWND box = window_.control(ControlRole::resultsBox);
     std::vector<double> samples;
     for (int run = 0; run < runs; ++run) {
         const auto start = Stopwatch::now();
@@ -169,7 +169,7 @@ double Win32RefreshBench::beyondCeilingMilliseconds(std::int32_t count, int runs
 
 void Win32RefreshBench::refreshTimes(std::int32_t count, int refreshes) {
     setCount(count);
-    HWND box = window_.control(win32::ControlRole::resultsBox);
+    HWND box = window_.control(ControlRole::resultsBox);
     for (int refresh = 0; refresh < refreshes; ++refresh) {
         results_.refreshResults(results_.ticketCount());
         paintNow(box);

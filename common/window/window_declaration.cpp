@@ -1,10 +1,8 @@
-#include "win32/window/window_declaration.h"
+#include "common/window/window_declaration.h"
 
-#include <algorithm>
+namespace vintrale {
 
-namespace vintrale::win32 {
-
-const ControlDeclaration* declaredControl(std::wstring_view name) {
+const ControlDeclaration* declaredControl(std::string_view name) {
     for (const ControlDeclaration& control : mainWindowControls) {
         if (control.name == name) {
             return &control;
@@ -25,37 +23,4 @@ Place placeInWindow(const ControlDeclaration& control) {
     return place;
 }
 
-std::wstring_view controlTableFault(std::span<const ControlDeclaration> controls) {
-    for (auto control = controls.begin(); control != controls.end(); ++control) {
-        if (control->name.empty()) {
-            return L"a control has no name";
-        }
-        for (auto other = controls.begin(); other != control; ++other) {
-            if (other->name == control->name) {
-                return L"two controls have one name";
-            }
-            if (control->role != ControlRole::none && other->role == control->role) {
-                return L"two controls play one role";
-            }
-        }
-        if (!control->parent.empty()) {
-            const auto parent = std::find_if(controls.begin(), controls.end(), [&](const auto& c) {
-                return c.name == control->parent;
-            });
-            if (parent == controls.end() || parent->kind != ControlKind::groupBox) {
-                return L"a control's parent is no group box of the table";
-            }
-        }
-    }
-    for (int role = static_cast<int>(ControlRole::none) + 1;
-         role <= static_cast<int>(ControlRole::resultsBox); ++role) {
-        if (std::none_of(controls.begin(), controls.end(), [role](const auto& c) {
-                return c.role == static_cast<ControlRole>(role);
-            })) {
-            return L"a role has no control";
-        }
-    }
-    return {};
-}
-
-} // namespace vintrale::win32
+} // namespace vintrale

@@ -14,8 +14,6 @@ namespace vintrale {
 
 namespace {
 
-using win32::ControlRole;
-
 std::string textOf(HWND control) {
     if (control == nullptr) {
         return {};
