@@ -124,6 +124,13 @@ inline constexpr std::array<ControlDeclaration, 13> mainWindowControls{{
     {"时钟1", ControlKind::timer, "", {248, 128}, {26, 26}, ""},
 }};
 
+// Whether a press on a control of that kind goes through to the window's background, which moves
+// the window: the group boxes and the opaque label let presses through. Every other control keeps
+// its presses, even where it leaves them unanswered (the results box's rim, a label's text).
+constexpr bool pressesReachTheBackground(ControlKind kind) {
+    return kind == ControlKind::groupBox || kind == ControlKind::label;
+}
+
 // The kind of control a role needs: the window reaches a role's control as one of that kind.
 constexpr ControlKind kindOfRole(ControlRole role) {
     switch (role) {

@@ -80,27 +80,9 @@ void hideInactiveSelection(QWidget* widget) {
     widget->setPalette(palette);
 }
 
-// The controls that do not move the window: a press on them is theirs alone, even where they
-// leave it unanswered (the results box's rim, a label's text), and never reaches the group box or
-// background beneath.
-bool keepsItsPresses(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::transparentLabel:
-    case ControlKind::lineEdit:
-    case ControlKind::checkBox:
-    case ControlKind::richTextBox:
-    case ControlKind::pushButton:
-        return true;
-    case ControlKind::label:
-    case ControlKind::groupBox:
-    case ControlKind::timer:
-        return false;
-    }
-    return false;
-}
-
 void applyKindSettings(QWidget* widget, ControlKind kind) {
-    widget->setAttribute(Qt::WA_NoMousePropagation, keepsItsPresses(kind));
+    // A press a control keeps never reaches the group box or background beneath.
+    widget->setAttribute(Qt::WA_NoMousePropagation, !pressesReachTheBackground(kind));
     switch (kind) {
     case ControlKind::transparentLabel:
     case ControlKind::label: {
@@ -191,7 +173,7 @@ void MainWindow::buildControls() {
         widget->setParent(declared.parent.empty() ? this : byName.at(declared.parent));
         widget->setGeometry(qtGeometry(declared));
         applyKindSettings(widget, declared.kind);
-        if (declared.kind == ControlKind::groupBox || declared.kind == ControlKind::label) {
+        if (pressesReachTheBackground(declared.kind)) {
             drag->addSurface(widget);
         }
         takeRole(declared.role, widget);
@@ -353,8 +335,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // No focused button took the key: the first enabled button in creation order answers.
-        for (QPushButton* button : {trendButton_, copyButton_, startStopButton_}) {
-            if (button->isEnabled()) {
+        for (const ControlDeclaration& declared : mainWindowControls) {
+            auto* button = declared.kind == ControlKind::pushButton
+                               ? findChild<QPushButton*>(text(declared.name))
+                               : nullptr;
+            if (button != nullptr && button->isEnabled()) {
                 button->click();
                 break;
             }

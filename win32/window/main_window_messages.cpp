@@ -195,7 +195,7 @@ LRESULT MainWindow::handleControl(HWND control, UINT message, WPARAM wParam, LPA
         break;
     case WM_NCHITTEST:
         // Presses on these reach the window's background, which moves the window.
-        if (kind == ControlKind::groupBox || kind == ControlKind::label) {
+        if (pressesReachTheBackground(kind)) {
             return HTTRANSPARENT;
         }
         break;
