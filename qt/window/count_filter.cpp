@@ -1,17 +1,12 @@
 #include "qt/window/count_filter.h"
 
+#include "common/window/count_box.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <string>
 
 namespace vintrale {
-
-namespace {
-
-bool isAllowedInCount(QChar c) {
-    return (c >= u'0' && c <= u'9') || c == u'-';
-}
-
-} // namespace
 
 bool TypedCountFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
@@ -19,19 +14,22 @@ bool TypedCountFilter::eventFilter(QObject* watched, QEvent* event) {
         if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
             return false; // shortcuts such as Ctrl+V, not typed characters
         }
-        const QString typed = key->text();
-        return !typed.isEmpty() && typed.at(0).isPrint() && !isAllowedInCount(typed.at(0));
+        // Whole characters, so one beyond the Basic Multilingual Plane is judged as one.
+        const QList<uint> typed = key->text().toUcs4();
+        return !typed.isEmpty() && !keptInCountBox(static_cast<char32_t>(typed.front()));
     }
     if (event->type() == QEvent::InputMethod) {
+        // A commit is text, never a key: only the count's own characters stay.
         auto* composed = static_cast<QInputMethodEvent*>(event);
-        QString kept;
-        for (QChar c : composed->commitString()) {
-            if (isAllowedInCount(c)) {
-                kept.append(c);
+        std::u32string kept;
+        for (const uint character : composed->commitString().toUcs4()) {
+            if (isCountCharacter(static_cast<char32_t>(character))) {
+                kept.push_back(static_cast<char32_t>(character));
             }
         }
-        if (kept != composed->commitString()) {
-            composed->setCommitString(kept, composed->replacementStart(),
+        const QString keptText = QString::fromStdU32String(kept);
+        if (keptText != composed->commitString()) {
+            composed->setCommitString(keptText, composed->replacementStart(),
                                       composed->replacementLength());
         }
     }

@@ -1,6 +1,8 @@
 #include "qt/window/main_window.h"
 
 #include "common/core/char_format.h"
+#include "common/window/tab_cycle.h"
+#include "common/window/window_declaration.h"
 #include "qt/results_box/results_box.h"
 #include "qt/system/carried_files.h"
 #include "qt/system/utf8.h"
@@ -8,7 +10,6 @@
 #include "qt/window/background_drag.h"
 #include "qt/window/check_box.h"
 #include "qt/window/count_filter.h"
-#include "qt/window/window_declaration.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,8 +30,18 @@ namespace vintrale {
 
 namespace {
 
+// The declaration's texts and lengths as Qt takes them. Qt lays out in device-independent pixels,
+// so the lengths at 96 dpi are its own at every scale.
 QString text(std::string_view utf8) {
     return toQString(utf8);
+}
+
+QSize qtSize(Extent size) {
+    return {size.width, size.height};
+}
+
+QRect qtGeometry(const ControlDeclaration& declared) {
+    return {declared.place.x, declared.place.y, declared.size.width, declared.size.height};
 }
 
 QWidget* createControl(const ControlDeclaration& declared) {
@@ -69,27 +80,9 @@ void hideInactiveSelection(QWidget* widget) {
     widget->setPalette(palette);
 }
 
-// The controls that do not move the window: a press on them is theirs alone, even where they
-// leave it unanswered (the results box's rim, a label's text), and never reaches the group box or
-// background beneath.
-bool keepsItsPresses(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::transparentLabel:
-    case ControlKind::lineEdit:
-    case ControlKind::checkBox:
-    case ControlKind::richTextBox:
-    case ControlKind::pushButton:
-        return true;
-    case ControlKind::label:
-    case ControlKind::groupBox:
-    case ControlKind::timer:
-        return false;
-    }
-    return false;
-}
-
 void applyKindSettings(QWidget* widget, ControlKind kind) {
-    widget->setAttribute(Qt::WA_NoMousePropagation, keepsItsPresses(kind));
+    // A press a control keeps never reaches the group box or background beneath.
+    widget->setAttribute(Qt::WA_NoMousePropagation, !pressesReachTheBackground(kind));
     switch (kind) {
     case ControlKind::transparentLabel:
     case ControlKind::label: {
@@ -133,8 +126,8 @@ void applyKindSettings(QWidget* widget, ControlKind kind) {
 // Where the window's outer frame, at its declared size, sits centred on the primary screen.
 QPoint centredOnPrimaryScreen() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    return {screen.x() + (screen.width() - mainWindowOuterSize.width()) / 2,
-            screen.y() + (screen.height() - mainWindowOuterSize.height()) / 2};
+    return {screen.x() + (screen.width() - mainWindowOuterSize.width) / 2,
+            screen.y() + (screen.height() - mainWindowOuterSize.height) / 2};
 }
 
 } // namespace
@@ -144,7 +137,7 @@ MainWindow::MainWindow()
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(text(mainWindowCaption));
     setWindowIcon(QIcon(QString::fromLatin1(windowIconResource)));
-    setFixedSize(mainWindowOuterSize);
+    setFixedSize(qtSize(mainWindowOuterSize));
 
     // The menu is the window's own; the bar only shows it while it is visible.
     trayMenu_ = new QMenu(text(trayMenuTitle), this);
@@ -166,6 +159,8 @@ void MainWindow::buildControls() {
         if (QWidget* widget = createControl(declared)) {
             widget->setObjectName(text(declared.name));
             byName[declared.name] = widget;
+        } else if (declared.kind == ControlKind::timer) {
+            churnTimer_.setObjectName(text(declared.name));
         }
     }
     auto* drag = new BackgroundDrag(*this);
@@ -176,15 +171,14 @@ void MainWindow::buildControls() {
         }
         QWidget* widget = found->second;
         widget->setParent(declared.parent.empty() ? this : byName.at(declared.parent));
-        widget->setGeometry(QRect(declared.place, declared.size));
+        widget->setGeometry(qtGeometry(declared));
         applyKindSettings(widget, declared.kind);
-        if (declared.kind == ControlKind::groupBox || declared.kind == ControlKind::label) {
+        if (pressesReachTheBackground(declared.kind)) {
             drag->addSurface(widget);
         }
         takeRole(declared.role, widget);
     }
     drag->addSurface(this);
-    churnTimer_.setObjectName(QStringLiteral("时钟1"));
 
     countEdit_->setAlignment(Qt::AlignCenter);
     countEdit_->installEventFilter(new TypedCountFilter(countEdit_));
@@ -193,8 +187,8 @@ void MainWindow::buildControls() {
     countLabel_->setFocusPolicy(Qt::NoFocus);
 }
 
-// Every role is declared once, on a control of the kind it needs; a table that broke that would
-// leave a pointer null, and the window would fail at its first use instead of quietly.
+// Every role is declared once, on a control of the kind it needs: the declaration's own check
+// holds the table to that, so no pointer here is left null.
 void MainWindow::takeRole(ControlRole role, QWidget* widget) {
     switch (role) {
     case ControlRole::none:
@@ -341,8 +335,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // No focused button took the key: the first enabled button in creation order answers.
-        for (QPushButton* button : {trendButton_, copyButton_, startStopButton_}) {
-            if (button->isEnabled()) {
+        for (const ControlDeclaration& declared : mainWindowControls) {
+            auto* button = declared.kind == ControlKind::pushButton
+                               ? findChild<QPushButton*>(text(declared.name))
+                               : nullptr;
+            if (button != nullptr && button->isEnabled()) {
                 button->click();
                 break;
             }
@@ -356,27 +353,17 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MainWindow::focusNextPrevChild(bool next) {
-    QWidget* current = focusWidget();
-    if (current == countLabel_) {
-        if (next) {
-            countEdit_->setFocus(Qt::TabFocusReason);
-        }
-        return true;
+    const QWidget* current = focusWidget();
+    const std::string from = current != nullptr ? toUtf8(current->objectName()) : std::string();
+    const auto target = tabTarget(from, next, [this](std::string_view name) {
+        const auto* widget = findChild<QWidget*>(text(name));
+        return widget != nullptr && widget->isVisible() && widget->isEnabled();
+    });
+    if (target) {
+        findChild<QWidget*>(text(*target))
+            ->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
-    QList<QWidget*> cycle;
-    for (std::string_view name : tabCycle) {
-        auto* widget = findChild<QWidget*>(text(name));
-        if (widget != nullptr && widget->isVisible() && widget->isEnabled()) {
-            cycle.append(widget);
-        }
-    }
-    if (cycle.isEmpty()) {
-        return false;
-    }
-    const qsizetype at = cycle.indexOf(current);
-    const qsizetype count = cycle.size();
-    const qsizetype target = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
-    cycle.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // The window takes Tab and Shift+Tab even where they move nothing (Shift+Tab on 标签1).
     return true;
 }
 
@@ -404,8 +391,8 @@ void MainWindow::fitOuterSizeToFrame() {
     if (frame.isNull()) {
         return;
     }
-    const QSize client(mainWindowOuterSize.width() - frame.left() - frame.right(),
-                       mainWindowOuterSize.height() - frame.top() - frame.bottom());
+    const QSize client(mainWindowOuterSize.width - frame.left() - frame.right(),
+                       mainWindowOuterSize.height - frame.top() - frame.bottom());
     if (client == size()) {
         return;
     }

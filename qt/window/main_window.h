@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/window/window_declaration.h"
 #include "qt/window/period_timer.h"
-#include "qt/window/window_declaration.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,9 +1,10 @@
 #include "win32/window/main_window.h"
 
+#include "common/window/accessible_names.h"
 #include "win32/results_box/results_box_control.h"
 #include "win32/system/display_dpi.h"
 #include "win32/system/resource_ids.h"
-#include "win32/window/accessible_names.h"
+#include "win32/system/wide_text.h"
 
 #include <commctrl.h>
 #include <utility>
@@ -130,13 +131,15 @@ bool MainWindow::create() {
 
     menuBar_ = CreateMenu();
     trayMenu_ = CreatePopupMenu();
-    AppendMenuW(trayMenu_, MF_STRING, showWindowItemId, showWindowItemText.data());
-    AppendMenuW(trayMenu_, MF_STRING, exitItemId, exitItemText.data());
-    AppendMenuW(menuBar_, MF_POPUP, reinterpret_cast<UINT_PTR>(trayMenu_), trayMenuTitle.data());
+    AppendMenuW(trayMenu_, MF_STRING, showWindowItemId, wideText(showWindowItemText).c_str());
+    AppendMenuW(trayMenu_, MF_STRING, exitItemId, wideText(exitItemText).c_str());
+    AppendMenuW(menuBar_, MF_POPUP, reinterpret_cast<UINT_PTR>(trayMenu_),
+                wideText(trayMenuTitle).c_str());
 
-    const HWND made = CreateWindowExW(
-        0, windowClassName, mainWindowCaption.data(), WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0,
-        mainWindowOuterSize.width, mainWindowOuterSize.height, nullptr, menuBar_, instance_, this);
+    const HWND made =
+        CreateWindowExW(0, windowClassName, wideText(mainWindowCaption).c_str(),
+                        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0, mainWindowOuterSize.width,
+                        mainWindowOuterSize.height, nullptr, menuBar_, instance_, this);
     if (made == nullptr) {
         return false;
     }
@@ -204,11 +207,6 @@ void MainWindow::loadIcons() {
 }
 
 bool MainWindow::createControls() {
-    // A broken table would otherwise fail only where a control is first used: the start fails
-    // here instead, through the road of a window that could not be made.
-    if (!controlTableFault(mainWindowControls).empty()) {
-        return false;
-    }
     // Group boxes first: the controls they hold are made inside them.
     for (const bool groups : {true, false}) {
         for (std::size_t index = 0; index < mainWindowControls.size(); ++index) {
@@ -221,7 +219,7 @@ bool MainWindow::createControls() {
                 continue; // the timer is no window
             }
             HWND parent = declared.parent.empty() ? window_ : control(declared.parent);
-            const std::wstring text(declared.text);
+            const std::wstring text = wideText(declared.text);
             const Place place = atDpi(declared.place, dpi_);
             const Extent size = atDpi(declared.size, dpi_);
             HWND made = CreateWindowExW(
@@ -235,7 +233,7 @@ bool MainWindow::createControls() {
             controls_[index] = made;
             if (declared.kind == ControlKind::richTextBox) {
                 if (ResultsBoxControl* box = ResultsBoxControl::from(made)) {
-                    box->setAccessibleName(accessibleNameOf(declared.name));
+                    box->setAccessibleName(wideText(accessibleNameOf(declared.name)));
                 }
             }
             SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font()), FALSE);
@@ -281,7 +279,7 @@ HWND MainWindow::control(ControlRole role) const {
     return nullptr;
 }
 
-HWND MainWindow::control(std::wstring_view name) const {
+HWND MainWindow::control(std::string_view name) const {
     for (std::size_t index = 0; index < mainWindowControls.size(); ++index) {
         if (mainWindowControls[index].name == name) {
             return controls_[index];

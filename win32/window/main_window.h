@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/handlers/window_layer.h"
+#include "common/window/window_declaration.h"
 #include "win32/system/holders.h"
 #include "win32/window/period_timer.h"
-#include "win32/window/window_declaration.h"
 
 #include <array>
 #include <functional>
@@ -56,7 +56,7 @@ public:
     // Null once the window has been destroyed.
     HWND handle() const { return window_; }
     HWND control(ControlRole role) const;
-    HWND control(std::wstring_view name) const;
+    HWND control(std::string_view name) const;
     ResultsBoxControl* resultsBox() const;
     PeriodTimer& churnTimer() { return timer_; }
     // The font of the window and of every control but the results box.

@@ -1,7 +1,10 @@
 // The main window's messages: its own, and those of its controls, which it sees first.
 
+#include "common/window/accessible_names.h"
+#include "common/window/count_box.h"
+#include "common/window/tab_cycle.h"
 #include "win32/system/described_accessible.h"
-#include "win32/window/accessible_names.h"
+#include "win32/system/wide_text.h"
 #include "win32/window/main_window.h"
 
 #include <commctrl.h>
@@ -182,7 +185,7 @@ LRESULT MainWindow::handleControl(HWND control, UINT message, WPARAM wParam, LPA
             return 0;
         }
         if (declared != nullptr && declared->role == ControlRole::countEdit &&
-            !keptInCountBox(typed)) {
+            !keptInCountBox(static_cast<char32_t>(typed))) {
             return 0;
         }
         break;
@@ -192,7 +195,7 @@ LRESULT MainWindow::handleControl(HWND control, UINT message, WPARAM wParam, LPA
         break;
     case WM_NCHITTEST:
         // Presses on these reach the window's background, which moves the window.
-        if (kind == ControlKind::groupBox || kind == ControlKind::label) {
+        if (pressesReachTheBackground(kind)) {
             return HTTRANSPARENT;
         }
         break;
@@ -205,9 +208,9 @@ LRESULT MainWindow::handleControl(HWND control, UINT message, WPARAM wParam, LPA
     case WM_GETOBJECT:
         // The results box describes itself; the boxes and group boxes take their names here.
         if (declared != nullptr && kind != ControlKind::richTextBox) {
-            if (const std::wstring_view name = accessibleNameOf(declared->name); !name.empty()) {
+            if (const std::string_view name = accessibleNameOf(declared->name); !name.empty()) {
                 if (const auto answer =
-                        describedClientObject(control, wParam, lParam, {std::wstring(name)})) {
+                        describedClientObject(control, wParam, lParam, {wideText(name)})) {
                     return *answer;
                 }
             }
@@ -284,8 +287,8 @@ bool MainWindow::onKey(HWND from, WPARAM key) {
 
 void MainWindow::moveFocus(HWND from, bool forward) {
     const ControlDeclaration* declared = declarationOf(from);
-    const std::wstring_view name = declared != nullptr ? declared->name : std::wstring_view();
-    const auto target = tabTarget(name, forward, [this](std::wstring_view candidate) {
+    const std::string_view name = declared != nullptr ? declared->name : std::string_view();
+    const auto target = tabTarget(name, forward, [this](std::string_view candidate) {
         HWND control = this->control(candidate);
         // The window's own visibility does not count: a control of a hidden window still
         // takes the focus it is given.

@@ -1,5 +1,7 @@
+#include "common/window/window_declaration.h"
 #include "qt/results_box/results_box.h"
 #include "qt/system/message_box.h"
+#include "qt/system/utf8.h"
 #include "tests/support/loaded_window.h"
 
 #include <QApplication>
@@ -80,35 +82,25 @@ TEST_F(StartedProgram, TheFocusStartsOnTheCountLabel) {
     EXPECT_EQ(QApplication::focusWidget(), control<QLabel>("标签1"));
 }
 
+// Each declared control as a widget at its place and size in its parent, showing its text; the
+// declaration's own values are the shared tests'.
 TEST_F(StartedProgram, EveryControlStandsWhereDeclared) {
-    struct Expected {
-        const char* name;
-        const char* parent;
-        QRect geometry;
-        QString text;
-    };
-    const Expected controls[] = {
-        {"透明标签1", "分组框3", {42, 31, 48, 24}, "秒后停止"},
-        {"编辑框1", "分组框3", {8, 32, 32, 20}, ""},
-        {"选择框1", "分组框3", {8, 8, 56, 24}, "定时"},
-        {"分组框3", nullptr, {280, 200, 96, 64}, ""},
-        {"超级编辑框1", nullptr, {2, 10, 264, 254}, ""},
-        {"标签1", "分组框2", {16, 10, 32, 24}, "注数"},
-        {"按钮3", "分组框1", {7, 112, 90, 32}, "逛“乐和彩”"},
-        {"按钮2", "分组框1", {7, 68, 90, 32}, "复制到剪辑板"},
-        {"按钮1", "分组框1", {7, 22, 90, 32}, "开始算号"},
-        {"编辑框2", "分组框2", {48, 13, 40, 20}, "5"},
-        {"分组框2", nullptr, {280, 160, 96, 40}, ""},
-        {"分组框1", nullptr, {280, 0, 104, 160}, ""},
-    };
-    for (const Expected& expected : controls) {
-        SCOPED_TRACE(expected.name);
-        auto* widget = control<QWidget>(expected.name);
+    for (const ControlDeclaration& declared : mainWindowControls) {
+        const std::string name(declared.name);
+        SCOPED_TRACE(name);
+        if (declared.kind == ControlKind::timer) {
+            EXPECT_EQ(window().churnTimer().objectName(), toQString(name));
+            continue;
+        }
+        auto* widget = control<QWidget>(name.c_str());
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(), expected.geometry);
+        EXPECT_EQ(widget->geometry(), QRect(declared.place.x, declared.place.y, declared.size.width,
+                                            declared.size.height));
         EXPECT_TRUE(widget->isVisible());
         EXPECT_TRUE(widget->isEnabled());
-        QWidget* parent = expected.parent ? control<QWidget>(expected.parent) : &window();
+        QWidget* parent = declared.parent.empty()
+                              ? &window()
+                              : control<QWidget>(std::string(declared.parent).c_str());
         EXPECT_EQ(widget->parentWidget(), parent);
         QString shown;
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -122,7 +114,9 @@ TEST_F(StartedProgram, EveryControlStandsWhereDeclared) {
         } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
             shown = group->title();
         }
-        EXPECT_EQ(shown, expected.text);
+        // 按钮1's declared text is replaced before the window is first shown.
+        EXPECT_EQ(shown, declared.role == ControlRole::startStopButton ? QStringLiteral("开始算号")
+                                                                       : toQString(declared.text));
     }
     EXPECT_FALSE(control<QCheckBox>("选择框1")->isChecked());
     EXPECT_EQ(control<QLineEdit>("编辑框2")->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
@@ -237,6 +231,10 @@ TEST_F(StartedProgram, TheCountBoxTakesOnlyTypedDigitsAndMinusButAnyPaste) {
     QTest::keyClicks(count, "1a.+-2");
     EXPECT_EQ(count->text(), "1-2");
     QTest::keyClick(count, Qt::Key_Backspace);
+    EXPECT_EQ(count->text(), "1-");
+    // A character beyond the Basic Multilingual Plane is typed as one, and is no digit either.
+    QKeyEvent beyond(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\U0001F600"));
+    QApplication::sendEvent(count, &beyond);
     EXPECT_EQ(count->text(), "1-");
 
     QApplication::clipboard()->setText("abc");

@@ -4,6 +4,7 @@
 
 #include "tests/win32/window_support/message_pump.h"
 #include "win32/app/program.h"
+#include "win32/system/wide_text.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -45,7 +46,9 @@ protected:
 
     MainWindow& window() { return program.mainWindow(); }
     WindowLayer& layer() { return program.windowLayer(); }
-    HWND control(std::wstring_view name) { return window().control(name); }
+    HWND control(std::string_view name) { return window().control(name); }
+    // The names as a test writes them, beside the texts it reads from the controls.
+    HWND control(std::wstring_view name) { return window().control(utf8Text(name)); }
     void recordClicks() {
         window().events().clicked = [this](Button button) {
             clicks.push_back(button);

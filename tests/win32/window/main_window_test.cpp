@@ -19,7 +19,7 @@ using testing::textOf;
 
 TEST_F(MainWindowTest, EveryDeclaredControlIsARealControlAtItsPlaceAndSize) {
     for (const ControlDeclaration& declared : mainWindowControls) {
-        SCOPED_TRACE(::testing::PrintToString(std::wstring(declared.name)));
+        SCOPED_TRACE(::testing::PrintToString(std::string(declared.name)));
         HWND made = control(declared.name);
         if (declared.kind == ControlKind::timer) {
             EXPECT_EQ(made, nullptr); // no window at all, so never shown
@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, EveryDeclaredControlIsARealControlAtItsPlaceAndSize) {
         // 按钮1's declared text is replaced before the window is first shown.
         const std::wstring expectedText = declared.role == ControlRole::startStopButton
                                               ? std::wstring(L"开始算号")
-                                              : std::wstring(declared.text);
+                                              : wideText(declared.text);
         EXPECT_EQ(textOf(made), expectedText);
     }
 }
@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, TheWindowAndItsControlsButTheResultsBoxUseTheSystemsGuiFo
     std::vector<std::pair<std::wstring, HWND>> users{{L"the window", window().handle()}};
     for (const ControlDeclaration& declared : mainWindowControls) {
         if (declared.kind != ControlKind::timer && declared.kind != ControlKind::richTextBox) {
-            users.emplace_back(declared.name, control(declared.name));
+            users.emplace_back(wideText(declared.name), control(declared.name));
         }
     }
     for (const auto& [name, user] : users) {
@@ -151,7 +151,7 @@ TEST_F(MainWindowTest, ANewDpiLaysEverythingOutAgainAtTheSuggestedRectangle) {
             if (declared.kind == ControlKind::timer) {
                 continue;
             }
-            SCOPED_TRACE(::testing::PrintToString(std::wstring(declared.name)));
+            SCOPED_TRACE(::testing::PrintToString(std::string(declared.name)));
             HWND made = control(declared.name);
             RECT rect;
             GetWindowRect(made, &rect);
