@@ -49,7 +49,7 @@ int rowEdge(const BoxText<Char>& text, RowLayout& rows, int position, bool end) 
     const int line = text.lineAt(position);
     const int start = text.lineStart(line);
     const int index = rows.rowOf(line, position - start);
-    const RowLayout::Row row = rows.row(line, index);
+    const RowLayout::Span row = rows.rowSpan(line, index);
     if (!end) {
         return start + row.start;
     }

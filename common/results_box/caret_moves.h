@@ -15,7 +15,8 @@ enum class CaretMove { left, right, up, down, rowStart, rowEnd, pageUp, pageDown
 // line, and x is a distance from the left edge of a row.
 class RowLayout {
 public:
-    struct Row {
+    // Where a row starts in its line, and how many characters it holds.
+    struct Span {
         int start = 0;
         int length = 0;
     };
@@ -24,7 +25,7 @@ public:
     // The row that holds the insertion point at offset: at a boundary between rows the one that
     // begins there, but at the end of the line the last.
     virtual int rowOf(int line, int offset) = 0;
-    virtual Row row(int line, int row) = 0;
+    virtual Span rowSpan(int line, int row) = 0;
     virtual double xOf(int line, int row, int offset) = 0;
     // The offset in the row nearest to x.
     virtual int offsetNear(int line, int row, double x) = 0;

@@ -50,7 +50,7 @@ public:
     // The rows of a line as its text layout wrapped them.
     int rowCount(int line) override;
     int rowOf(int line, int offset) override;
-    Row row(int line, int row) override;
+    Span rowSpan(int line, int row) override;
     double xOf(int line, int row, int offset) override;
     int offsetNear(int line, int row, double x) override;
     int rowsInView(int) override { return rowsInView(); }

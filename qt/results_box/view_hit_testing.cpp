@@ -82,7 +82,7 @@ int ResultsBoxView::rowOf(int line, int offset) {
     return row.isValid() ? row.lineNumber() : layout.lineCount() - 1;
 }
 
-RowLayout::Row ResultsBoxView::row(int line, int row) {
+RowLayout::Span ResultsBoxView::rowSpan(int line, int row) {
     const QTextLine laid = layoutOf(line).lineAt(row);
     return {laid.textStart(), laid.textLength()};
 }

@@ -20,12 +20,14 @@ public:
 
     int rowCount(int line) override { return std::max((length(line) + 3) / 4, 1); }
     int rowOf(int line, int offset) override { return std::min(offset / 4, rowCount(line) - 1); }
-    Row row(int line, int row) override { return {4 * row, std::min(4, length(line) - 4 * row)}; }
+    Span rowSpan(int line, int row) override {
+        return {4 * row, std::min(4, length(line) - 4 * row)};
+    }
     double xOf(int line, int row, int offset) override {
-        return 10.0 * (offset - this->row(line, row).start);
+        return 10.0 * (offset - rowSpan(line, row).start);
     }
     int offsetNear(int line, int row, double x) override {
-        const Row laid = this->row(line, row);
+        const Span laid = rowSpan(line, row);
         return laid.start + std::clamp(static_cast<int>((x + 5) / 10), 0, laid.length);
     }
     int rowsInView(int) override { return page_; }
