@@ -99,11 +99,11 @@ void ResultsBoxAccessible::setCursorPosition(int position) {
 }
 
 QString ResultsBoxAccessible::text(int startOffset, int endOffset) const {
-    const QString& all = box()->content().text();
+    const QStringView all = qtView(box()->content().text());
     const int from = std::clamp(startOffset, 0, static_cast<int>(all.size()));
     const int to = endOffset < 0 ? static_cast<int>(all.size())
                                  : std::clamp(endOffset, from, static_cast<int>(all.size()));
-    return all.mid(from, to - from);
+    return all.mid(from, to - from).toString();
 }
 
 int ResultsBoxAccessible::characterCount() const {
@@ -190,10 +190,11 @@ void ResultsBox::tellTyped(int position, const QString& removed) const {
     }
     auto* self = const_cast<ResultsBox*>(this);
     // As the box holds it: line breaks of any kind have become one "\n".
-    const QString typed = content_.text().mid(position, caret_.position() - position);
+    const QString typed =
+        qtView(content_.text()).mid(position, caret_.position() - position).toString();
     QAccessibleTextUpdateEvent update(self, position, removed, typed);
     QAccessible::updateAccessibility(&update);
-    self->announcedText_ = content_.text();
+    self->announcedText_ = toPlainText();
     tellCaretMoved();
 }
 
@@ -209,10 +210,10 @@ void ResultsBox::announceContent() {
         return;
     }
     announcePending_ = false;
-    const QString& now = content_.text();
-    if (now == announcedText_) {
+    if (qtView(content_.text()) == announcedText_) {
         return;
     }
+    const QString now = toPlainText();
     QAccessibleTextUpdateEvent update(this, 0, announcedText_, now);
     QAccessible::updateAccessibility(&update);
     announcedText_ = now;

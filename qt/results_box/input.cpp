@@ -14,15 +14,6 @@
 
 namespace vintrale {
 
-namespace {
-
-bool isLowSurrogateAt(const QString& text, int position) {
-    return position > 0 && position < text.size() && text.at(position).isLowSurrogate() &&
-           text.at(position - 1).isHighSurrogate();
-}
-
-} // namespace
-
 ResultsBoxInput::ResultsBoxInput(ResultsBox& box, const ResultsBoxModel& content, Caret& caret,
                                  ResultsBoxView& view)
     : box_(box), content_(content), caret_(caret), view_(view) {}
@@ -57,10 +48,10 @@ bool ResultsBoxInput::handleStandardKey(QKeyEvent* event) {
     } else if (event == QKeySequence::Paste) {
         paste();
     } else if (event == QKeySequence::Delete) {
-        removeSelectionOr(Move::right);
+        removeSelectionOr(CaretMove::right);
     } else if (event->key() == Qt::Key_Backspace &&
                (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
-        removeSelectionOr(Move::left);
+        removeSelectionOr(CaretMove::left);
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         box_.typeText(QStringLiteral("\n"));
     } else {
@@ -72,79 +63,39 @@ bool ResultsBoxInput::handleStandardKey(QKeyEvent* event) {
 bool ResultsBoxInput::handleMoveKey(QKeyEvent* event) {
     struct KeyMove {
         QKeySequence::StandardKey key;
-        Move move;
+        CaretMove move;
         bool select;
     };
     static const KeyMove moves[] = {
-        {QKeySequence::MoveToPreviousChar, Move::left, false},
-        {QKeySequence::MoveToNextChar, Move::right, false},
-        {QKeySequence::MoveToPreviousLine, Move::up, false},
-        {QKeySequence::MoveToNextLine, Move::down, false},
-        {QKeySequence::MoveToStartOfLine, Move::lineStart, false},
-        {QKeySequence::MoveToEndOfLine, Move::lineEnd, false},
-        {QKeySequence::MoveToPreviousPage, Move::pageUp, false},
-        {QKeySequence::MoveToNextPage, Move::pageDown, false},
-        {QKeySequence::MoveToStartOfDocument, Move::start, false},
-        {QKeySequence::MoveToEndOfDocument, Move::end, false},
-        {QKeySequence::SelectPreviousChar, Move::left, true},
-        {QKeySequence::SelectNextChar, Move::right, true},
-        {QKeySequence::SelectPreviousLine, Move::up, true},
-        {QKeySequence::SelectNextLine, Move::down, true},
-        {QKeySequence::SelectStartOfLine, Move::lineStart, true},
-        {QKeySequence::SelectEndOfLine, Move::lineEnd, true},
-        {QKeySequence::SelectPreviousPage, Move::pageUp, true},
-        {QKeySequence::SelectNextPage, Move::pageDown, true},
-        {QKeySequence::SelectStartOfDocument, Move::start, true},
-        {QKeySequence::SelectEndOfDocument, Move::end, true},
+        {QKeySequence::MoveToPreviousChar, CaretMove::left, false},
+        {QKeySequence::MoveToNextChar, CaretMove::right, false},
+        {QKeySequence::MoveToPreviousLine, CaretMove::up, false},
+        {QKeySequence::MoveToNextLine, CaretMove::down, false},
+        {QKeySequence::MoveToStartOfLine, CaretMove::rowStart, false},
+        {QKeySequence::MoveToEndOfLine, CaretMove::rowEnd, false},
+        {QKeySequence::MoveToPreviousPage, CaretMove::pageUp, false},
+        {QKeySequence::MoveToNextPage, CaretMove::pageDown, false},
+        {QKeySequence::MoveToStartOfDocument, CaretMove::start, false},
+        {QKeySequence::MoveToEndOfDocument, CaretMove::end, false},
+        {QKeySequence::SelectPreviousChar, CaretMove::left, true},
+        {QKeySequence::SelectNextChar, CaretMove::right, true},
+        {QKeySequence::SelectPreviousLine, CaretMove::up, true},
+        {QKeySequence::SelectNextLine, CaretMove::down, true},
+        {QKeySequence::SelectStartOfLine, CaretMove::rowStart, true},
+        {QKeySequence::SelectEndOfLine, CaretMove::rowEnd, true},
+        {QKeySequence::SelectPreviousPage, CaretMove::pageUp, true},
+        {QKeySequence::SelectNextPage, CaretMove::pageDown, true},
+        {QKeySequence::SelectStartOfDocument, CaretMove::start, true},
+        {QKeySequence::SelectEndOfDocument, CaretMove::end, true},
     };
     for (const KeyMove& candidate : moves) {
         if (event == candidate.key) {
-            // A plain move out of a selection lands at its near edge, as in every edit box.
-            if (!candidate.select && caret_.hasSelection() &&
-                (candidate.move == Move::left || candidate.move == Move::right)) {
-                moveCursor(candidate.move == Move::left ? caret_.selectionStart()
-                                                        : caret_.selectionEnd(),
-                           false);
-            } else {
-                moveCursor(moved(caret_.position(), candidate.move), candidate.select);
-            }
+            moveCursor(keyMoveTarget(content_, view_, caret_, candidate.move, candidate.select),
+                       candidate.select);
             return true;
         }
     }
     return false;
-}
-
-int ResultsBoxInput::moved(int position, Move move) const {
-    const QString& text = content_.text();
-    switch (move) {
-    case Move::left:
-        position = std::max(position - 1, 0);
-        return isLowSurrogateAt(text, position) ? position - 1 : position;
-    case Move::right:
-        position = std::min(position + 1, content_.length());
-        return isLowSurrogateAt(text, position) ? position + 1 : position;
-    case Move::up:
-        return view_.rowNeighbour(position, false);
-    case Move::down:
-        return view_.rowNeighbour(position, true);
-    case Move::lineStart:
-        return view_.rowStart(position);
-    case Move::lineEnd:
-        return view_.rowEnd(position);
-    case Move::pageUp:
-    case Move::pageDown: {
-        const int rows = std::max(view_.rowsInView() - 1, 1);
-        for (int i = 0; i < rows; ++i) {
-            position = view_.rowNeighbour(position, move == Move::pageDown);
-        }
-        return position;
-    }
-    case Move::start:
-        return 0;
-    case Move::end:
-        return content_.length();
-    }
-    return position;
 }
 
 void ResultsBoxInput::moveCursor(int position, bool keepAnchor) {
@@ -156,12 +107,12 @@ void ResultsBoxInput::moveCursor(int position, bool keepAnchor) {
     box_.caretMoved(true);
 }
 
-void ResultsBoxInput::removeSelectionOr(Move move) {
+void ResultsBoxInput::removeSelectionOr(CaretMove move) {
     if (box_.isReadOnly()) {
         return;
     }
     if (!caret_.hasSelection()) {
-        caret_.setAnchor(moved(caret_.position(), move));
+        caret_.setAnchor(movedPosition(content_, view_, caret_.position(), move));
     }
     if (caret_.hasSelection()) {
         box_.typeText(QString());
@@ -209,7 +160,7 @@ bool ResultsBoxInput::mouseDoubleClick(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return false;
     }
-    const QString& text = content_.text();
+    const QStringView text = qtView(content_.text());
     const int at = view_.positionAt(event->position().toPoint());
     int from = at;
     int to = at;
@@ -245,7 +196,7 @@ QVariant ResultsBoxInput::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImAnchorPosition:
         return std::clamp(caret_.anchor() - start, 0, content_.lineEnd(line) - start);
     case Qt::ImSurroundingText:
-        return content_.text().mid(start, content_.lineEnd(line) - start);
+        return qtView(content_.text()).mid(start, content_.lineEnd(line) - start).toString();
     case Qt::ImCurrentSelection:
         return box_.selectedText();
     default:

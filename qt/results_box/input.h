@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/caret.h"
+#include "common/results_box/caret_moves.h"
 #include "qt/results_box/model.h"
 
 #include <QVariant>
@@ -34,13 +35,10 @@ public:
     bool mouseDoubleClick(QMouseEvent* event);
 
 private:
-    enum class Move { left, right, up, down, lineStart, lineEnd, pageUp, pageDown, start, end };
-
     bool handleStandardKey(QKeyEvent* event);
     bool handleMoveKey(QKeyEvent* event);
-    void removeSelectionOr(Move move);
+    void removeSelectionOr(CaretMove move);
     void paste();
-    int moved(int position, Move move) const;
     void moveCursor(int position, bool keepAnchor);
 
     ResultsBox& box_;

@@ -17,8 +17,8 @@ QTextLayout& LineLayout::layoutOf(const Frame& frame, int line) {
     }
     const int start = model.lineStart(line);
     const int end = model.lineEnd(line);
-    auto layout = std::make_unique<QTextLayout>(model.text().mid(start, end - start), *frame.font,
-                                                frame.device);
+    auto layout = std::make_unique<QTextLayout>(
+        qtView(model.text()).mid(start, end - start).toString(), *frame.font, frame.device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);

@@ -161,7 +161,7 @@ std::optional<PlainLine> PlainGlyphs::line(const ResultsBoxModel& content, int s
     // The first run that starts after start; the one before it, if any, covers start.
     auto run = std::upper_bound(runs.begin(), runs.end(), start,
                                 [](int at, const ResultsBoxModel::Run& r) { return at < r.start; });
-    const char16_t* text = reinterpret_cast<const char16_t*>(content.text().constData());
+    const char16_t* text = content.text().data();
     PlainLine drawn;
     std::vector<int> used;
     qreal x = 0;
@@ -234,8 +234,9 @@ std::optional<PlainGlyphs::Metrics> PlainGlyphs::metricsOf(const std::vector<int
         at += length;
     }
     Metrics metrics;
-    const std::vector<qreal> places = laidOutPlaces(content.text().mid(start, end - start), ranges,
-                                                    boxFont, &metrics.ascent, &metrics.height);
+    const std::vector<qreal> places =
+        laidOutPlaces(qtView(content.text()).mid(start, end - start).toString(), ranges, boxFont,
+                      &metrics.ascent, &metrics.height);
     std::optional<Metrics> result;
     if (!places.empty()) {
         result = metrics;

@@ -22,7 +22,7 @@ ResultsBox::ResultsBox(const QString& text, QWidget* parent) : QAbstractScrollAr
     verticalScrollBar()->setSingleStep(1);
     ResultsBoxAccessible::registerFactory();
     setPlainText(text);
-    announcedText_ = content_.text();
+    announcedText_ = toPlainText();
     announcePending_ = false;
 }
 
@@ -34,7 +34,7 @@ void ResultsBox::setPlainText(const QString& text) {
     if (content_.formatsGeneration() != generation) {
         view_.formatsReset();
     }
-    content_.append(text, ResultsBoxModel::defaultFormat);
+    content_.append(modelView(text), ResultsBoxModel::defaultFormat);
     caret_.setPosition(0);
     caret_.setAnchor(0);
     caret_.setInsertionFormat(ResultsBoxModel::defaultFormat);
@@ -65,7 +65,10 @@ void ResultsBox::insertPlainText(QStringView text, int format) {
 
 void ResultsBox::insertPlainText(QLatin1StringView text, int format) {
     if (!caret_.hasSelection() && caret_.position() == content_.length()) {
-        content_.append(text, format); // the refresh's road: always at the end
+        // The refresh's road: always at the end, and ASCII.
+        if (!content_.appendAscii({text.data(), static_cast<std::size_t>(text.size())}, format)) {
+            content_.append(modelView(QString(text)), format);
+        }
         caret_.setPosition(content_.length());
         caret_.setAnchor(caret_.position());
         caret_.setInsertionFormat(text.isEmpty() ? content_.formatBefore(caret_.position())
@@ -79,13 +82,13 @@ void ResultsBox::insertPlainText(QLatin1StringView text, int format) {
 
 void ResultsBox::replaceSelection(QStringView text, int format) {
     if (!caret_.hasSelection() && caret_.position() == content_.length()) {
-        content_.append(text, format); // the refresh's road: always at the end
+        content_.append(modelView(text), format); // the refresh's road: always at the end
         caret_.setPosition(content_.length());
     } else {
         const int from = caret_.selectionStart();
         const int to = caret_.selectionEnd();
         const int keptAfter = content_.length() - to;
-        content_.replace(from, to, text, format);
+        content_.replace(from, to, modelView(text), format);
         caret_.setPosition(content_.length() - keptAfter);
     }
     caret_.setAnchor(caret_.position());
@@ -107,7 +110,7 @@ void ResultsBox::setReadOnly(bool readOnly) {
 
 QString ResultsBox::selectedText() const {
     const int from = caret_.selectionStart();
-    return content_.text().mid(from, caret_.selectionEnd() - from);
+    return qtView(content_.text()).mid(from, caret_.selectionEnd() - from).toString();
 }
 
 void ResultsBox::setSelection(int anchor, int position) {

@@ -32,7 +32,7 @@ public:
     // start and the view to the top.
     void setPlainText(const QString& text);
     void clear() { setPlainText(QString()); }
-    QString toPlainText() const { return content_.text(); }
+    QString toPlainText() const { return qtView(content_.text()).toString(); }
 
     // Applies a format to the selection, or, with nothing selected, to the insertion point, so
     // the next text inserted takes it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/caret.h"
+#include "common/results_box/caret_moves.h"
 #include "qt/results_box/glyph_cells.h"
 #include "qt/results_box/line_layout.h"
 #include "qt/results_box/model.h"
@@ -20,8 +21,8 @@ namespace vintrale {
 // widget it draws into gives it the viewport, the scroll bar, the font and the focus.
 //
 // The scroll bar counts lines, not pixels, so nothing needs to know the height of the lines out
-// of view.
-class ResultsBoxView {
+// of view. The rows it lays a line out in are the ones the insertion point moves over.
+class ResultsBoxView final : public RowLayout {
 public:
     // Space between the frame and the text, as a text document leaves it.
     static constexpr int margin = 4;
@@ -45,13 +46,14 @@ public:
     QRect cursorRect() const;
     // The position nearest a point of the viewport.
     int positionAt(QPoint point) const;
-    // The position in the row above or below, at the same distance from the left; past the
-    // first row the start, past the last the end.
-    int rowNeighbour(int position, bool down) const;
-    // The start, or the end, of the row that position is in; a wrapped row ends before the
-    // blank it wrapped at.
-    int rowStart(int position) const;
-    int rowEnd(int position) const;
+
+    // The rows of a line as its text layout wrapped them.
+    int rowCount(int line) override;
+    int rowOf(int line, int offset) override;
+    Span rowSpan(int line, int row) override;
+    double xOf(int line, int row, int offset) override;
+    int offsetNear(int line, int row, double x) override;
+    int rowsInView(int) override { return rowsInView(); }
 
     // The text changed: what was laid out goes, and the top line stays inside the text.
     void contentChanged();

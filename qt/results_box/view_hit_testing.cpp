@@ -1,5 +1,5 @@
 // Where things are in the results box: the rectangle of a position, the position at a point,
-// the rows around a position. Each lays out only the lines it reaches.
+// the rows of a line. Each lays out only the lines it reaches.
 
 #include "qt/results_box/view.h"
 
@@ -72,49 +72,27 @@ int ResultsBoxView::positionAt(QPoint point) const {
     return content_.lineStart(line) + layout.lineAt(rowNumber).xToCursor(point.x() - margin);
 }
 
-int ResultsBoxView::rowNeighbour(int position, bool down) const {
-    const int line = content_.lineAt(position);
-    const int start = content_.lineStart(line);
-    const QTextLayout& layout = layoutOf(line);
-    QTextLine row = layout.lineForTextPosition(position - start);
-    if (!row.isValid()) {
-        row = layout.lineAt(layout.lineCount() - 1);
-    }
-    const qreal x = row.cursorToX(position - start);
-    const int wanted = row.lineNumber() + (down ? 1 : -1);
-    if (wanted >= 0 && wanted < layout.lineCount()) {
-        return start + layout.lineAt(wanted).xToCursor(x);
-    }
-    const int nextLine = line + (down ? 1 : -1);
-    if (nextLine < 0) {
-        return 0;
-    }
-    if (nextLine >= content_.lineCount()) {
-        return content_.length();
-    }
-    const QTextLayout& next = layoutOf(nextLine);
-    const QTextLine target = next.lineAt(down ? 0 : next.lineCount() - 1);
-    return content_.lineStart(nextLine) + target.xToCursor(x);
+int ResultsBoxView::rowCount(int line) {
+    return layoutOf(line).lineCount();
 }
 
-int ResultsBoxView::rowStart(int position) const {
-    const int line = content_.lineAt(position);
-    const int start = content_.lineStart(line);
-    const QTextLine row = layoutOf(line).lineForTextPosition(position - start);
-    return row.isValid() ? start + row.textStart() : position;
+int ResultsBoxView::rowOf(int line, int offset) {
+    const QTextLayout& layout = layoutOf(line);
+    const QTextLine row = layout.lineForTextPosition(offset);
+    return row.isValid() ? row.lineNumber() : layout.lineCount() - 1;
 }
 
-int ResultsBoxView::rowEnd(int position) const {
-    const int line = content_.lineAt(position);
-    const int start = content_.lineStart(line);
-    const QTextLayout& layout = layoutOf(line);
-    const QTextLine row = layout.lineForTextPosition(position - start);
-    if (!row.isValid()) {
-        return position;
-    }
-    const bool wrapped = row.lineNumber() < layout.lineCount() - 1;
-    // The end of a wrapped row is before the blank it wrapped at, not at the next row.
-    return start + row.textStart() + row.textLength() - (wrapped ? 1 : 0);
+RowLayout::Span ResultsBoxView::rowSpan(int line, int row) {
+    const QTextLine laid = layoutOf(line).lineAt(row);
+    return {laid.textStart(), laid.textLength()};
+}
+
+double ResultsBoxView::xOf(int line, int row, int offset) {
+    return layoutOf(line).lineAt(row).cursorToX(offset);
+}
+
+int ResultsBoxView::offsetNear(int line, int row, double x) {
+    return layoutOf(line).lineAt(row).xToCursor(x);
 }
 
 } // namespace vintrale

@@ -15,12 +15,6 @@ bool isLow(wchar_t c) {
     return c >= 0xDC00 && c <= 0xDFFF;
 }
 
-// Inside a pair: between its high and its low half.
-bool splitsPair(std::wstring_view text, int position) {
-    const auto at = static_cast<std::size_t>(position);
-    return position > 0 && at < text.size() && isLow(text[at]) && isHigh(text[at - 1]);
-}
-
 // Letters and digits, the ideographs, and both halves of a pair (what lies beyond the basic
 // plane is taken as part of a word).
 bool isWordCharacter(wchar_t c) {
@@ -29,16 +23,6 @@ bool isWordCharacter(wchar_t c) {
 }
 
 } // namespace
-
-int stepLeft(std::wstring_view text, int position) {
-    position = std::clamp(position - 1, 0, static_cast<int>(text.size()));
-    return splitsPair(text, position) ? position - 1 : position;
-}
-
-int stepRight(std::wstring_view text, int position) {
-    position = std::clamp(position + 1, 0, static_cast<int>(text.size()));
-    return splitsPair(text, position) ? position + 1 : position;
-}
 
 std::pair<int, int> wordAround(std::wstring_view text, int position) {
     const int length = static_cast<int>(text.size());

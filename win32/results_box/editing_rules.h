@@ -6,10 +6,6 @@
 
 namespace vintrale::win32 {
 
-// The next insertion point left or right of position, stepping over a surrogate pair whole.
-int stepLeft(std::wstring_view text, int position);
-int stepRight(std::wstring_view text, int position);
-
 // The word, or number, around position, as a double click selects it: the letters and digits
 // on both sides. Between two non-word characters it is empty.
 std::pair<int, int> wordAround(std::wstring_view text, int position);

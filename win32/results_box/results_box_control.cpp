@@ -234,7 +234,7 @@ void ResultsBoxControl::beginReplace() {
 
 void ResultsBoxControl::endReplace() {
     caret_.collapseTo(model_.length());
-    caret_.setInsertionFormat(formatBefore(model_.length()));
+    caret_.setInsertionFormat(model_.formatBefore(model_.length()));
     contentChanged();
     paintRightAway();
     scheduleAnnouncement();
@@ -261,7 +261,7 @@ void ResultsBoxControl::replaceSelectionText(std::wstring_view text) {
     const int format = caret_.insertionFormat();
     model_.replace(from, caret_.selectionEnd(), text, format);
     caret_.collapseTo(from + model_.length() - (before - removed));
-    caret_.setInsertionFormat(text.empty() ? formatBefore(caret_.position()) : format);
+    caret_.setInsertionFormat(text.empty() ? model_.formatBefore(caret_.position()) : format);
     contentChanged();
 }
 
@@ -282,16 +282,9 @@ void ResultsBoxControl::setSelection(int anchor, int position) {
     const int length = model_.length();
     caret_.setAnchor(std::clamp(anchor, 0, length));
     caret_.setPosition(std::clamp(position, 0, length));
-    caret_.setInsertionFormat(formatBefore(caret_.position()));
+    caret_.setInsertionFormat(model_.formatBefore(caret_.position()));
     InvalidateRect(window_, nullptr, FALSE);
     updateCaret();
-}
-
-int ResultsBoxControl::formatBefore(int position) const {
-    if (position > 0) {
-        return model_.formatIndexAt(position - 1);
-    }
-    return model_.length() > 0 ? model_.formatIndexAt(0) : TextModel::defaultFormat;
 }
 
 bool ResultsBoxControl::copySelection() const {

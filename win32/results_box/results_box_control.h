@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/caret.h"
+#include "common/results_box/caret_moves.h"
 #include "win32/results_box/box_format.h"
 #include "win32/results_box/line_rows.h"
 #include "win32/results_box/text_model.h"
@@ -24,8 +25,9 @@ namespace vintrale::win32 {
 // It exists because it is refreshed ten times a second with any number of tickets, and the
 // system's rich-edit control spends seconds on a thousand. It keeps the text flat and measures
 // and draws only the lines in view (and the last screenful, for the scroll bar's range); the
-// scroll bar counts lines, so nothing needs the height of the lines between.
-class ResultsBoxControl {
+// scroll bar counts lines, so nothing needs the height of the lines between. The rows it lays a
+// line out in are the ones the insertion point moves over.
+class ResultsBoxControl final : private RowLayout {
 public:
     static constexpr const wchar_t* className = L"VintraleResultsBox";
     // Registers the window class once per process; false when that failed.
@@ -136,7 +138,6 @@ private:
         int rowHeight = 1;
         int height() const { return rowHeight * static_cast<int>(rows.size()); }
     };
-    enum class Move { left, right, up, down, rowStart, rowEnd, pageUp, pageDown, start, end };
 
     explicit ResultsBoxControl(HWND window);
     ~ResultsBoxControl();
@@ -177,11 +178,16 @@ private:
     void onMouseDown(POINT point, bool extend);
     void onMouseMove(POINT point);
     void onDoubleClick(POINT point);
-    int moved(int position, Move move);
-    int rowNeighbour(int position, bool down);
+    void moveByKey(CaretMove move, bool select);
     void moveCursor(int position, bool keepAnchor);
-    void removeSelectionOr(Move move);
-    int formatBefore(int position) const;
+    void removeSelectionOr(CaretMove move);
+    // The rows of a line as laidLine wrapped them.
+    int rowCount(int line) override;
+    int rowOf(int line, int offset) override;
+    Span rowSpan(int line, int row) override;
+    double xOf(int line, int row, int offset) override;
+    int offsetNear(int line, int row, double x) override;
+    int rowsInView(int position) override;
 
     HWND window_;
     TextModel model_;

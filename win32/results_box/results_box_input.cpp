@@ -24,33 +24,28 @@ bool ResultsBoxControl::onKeyDown(WPARAM key) {
     }
     switch (key) {
     case VK_LEFT:
-    case VK_RIGHT: {
-        const bool left = key == VK_LEFT;
-        // A plain move out of a selection lands at its near edge, as in every edit box.
-        if (!shift && caret_.hasSelection()) {
-            moveCursor(left ? caret_.selectionStart() : caret_.selectionEnd(), false);
-        } else {
-            moveCursor(moved(caret_.position(), left ? Move::left : Move::right), shift);
-        }
+        moveByKey(CaretMove::left, shift);
         return true;
-    }
+    case VK_RIGHT:
+        moveByKey(CaretMove::right, shift);
+        return true;
     case VK_UP:
-        moveCursor(moved(caret_.position(), Move::up), shift);
+        moveByKey(CaretMove::up, shift);
         return true;
     case VK_DOWN:
-        moveCursor(moved(caret_.position(), Move::down), shift);
+        moveByKey(CaretMove::down, shift);
         return true;
     case VK_HOME:
-        moveCursor(moved(caret_.position(), control ? Move::start : Move::rowStart), shift);
+        moveByKey(control ? CaretMove::start : CaretMove::rowStart, shift);
         return true;
     case VK_END:
-        moveCursor(moved(caret_.position(), control ? Move::end : Move::rowEnd), shift);
+        moveByKey(control ? CaretMove::end : CaretMove::rowEnd, shift);
         return true;
     case VK_PRIOR:
-        moveCursor(moved(caret_.position(), Move::pageUp), shift);
+        moveByKey(CaretMove::pageUp, shift);
         return true;
     case VK_NEXT:
-        moveCursor(moved(caret_.position(), Move::pageDown), shift);
+        moveByKey(CaretMove::pageDown, shift);
         return true;
     case VK_DELETE:
         if (shift) { // Shift+Delete cuts
@@ -58,12 +53,12 @@ bool ResultsBoxControl::onKeyDown(WPARAM key) {
                 typeText({});
             }
         } else {
-            removeSelectionOr(Move::right);
+            removeSelectionOr(CaretMove::right);
         }
         return true;
     case VK_BACK:
         if (!control) {
-            removeSelectionOr(Move::left);
+            removeSelectionOr(CaretMove::left);
         }
         return true;
     case VK_INSERT:
@@ -112,80 +107,45 @@ void ResultsBoxControl::onCharacter(wchar_t typed) {
     typeText(std::wstring_view(&typed, 1));
 }
 
-void ResultsBoxControl::removeSelectionOr(Move move) {
+void ResultsBoxControl::removeSelectionOr(CaretMove move) {
     if (!caret_.hasSelection()) {
-        caret_.setAnchor(moved(caret_.position(), move));
+        caret_.setAnchor(movedPosition(model_, *this, caret_.position(), move));
     }
     if (caret_.hasSelection()) {
         typeText({});
     }
 }
 
-int ResultsBoxControl::moved(int position, Move move) {
-    const std::wstring_view text = model_.text();
-    switch (move) {
-    case Move::left:
-        return stepLeft(text, position);
-    case Move::right:
-        return stepRight(text, position);
-    case Move::up:
-        return rowNeighbour(position, false);
-    case Move::down:
-        return rowNeighbour(position, true);
-    case Move::rowStart:
-    case Move::rowEnd: {
-        const int line = model_.lineAt(position);
-        const int start = model_.lineStart(line);
-        const LaidLine& laid = laidLine(line);
-        const int rowIndex = rowOfOffset(laid.rows, position - start);
-        const Row& row = laid.rows[static_cast<std::size_t>(rowIndex)];
-        if (move == Move::rowStart) {
-            return start + row.start;
-        }
-        // The end of a wrapped row is before the blank it wrapped at, not at the next row.
-        const bool wrapped = rowIndex + 1 < static_cast<int>(laid.rows.size());
-        return start + row.start + row.length - (wrapped && row.length > 0 ? 1 : 0);
-    }
-    case Move::pageUp:
-    case Move::pageDown: {
-        const int rowHeight = laidLine(model_.lineAt(position)).rowHeight;
-        const int rows = std::max(viewHeight() / rowHeight - 1, 1);
-        for (int i = 0; i < rows; ++i) {
-            position = rowNeighbour(position, move == Move::pageDown);
-        }
-        return position;
-    }
-    case Move::start:
-        return 0;
-    case Move::end:
-        return model_.length();
-    }
-    return position;
+void ResultsBoxControl::moveByKey(CaretMove move, bool select) {
+    moveCursor(keyMoveTarget(model_, *this, caret_, move, select), select);
 }
 
-// The position in the row above or below, at the same distance from the left; past the first
-// row the start, past the last the end.
-int ResultsBoxControl::rowNeighbour(int position, bool down) {
-    const int line = model_.lineAt(position);
-    const int start = model_.lineStart(line);
+int ResultsBoxControl::rowCount(int line) {
+    return static_cast<int>(laidLine(line).rows.size());
+}
+
+int ResultsBoxControl::rowOf(int line, int offset) {
+    return rowOfOffset(laidLine(line).rows, offset);
+}
+
+RowLayout::Span ResultsBoxControl::rowSpan(int line, int row) {
+    const Row& laid = laidLine(line).rows[static_cast<std::size_t>(row)];
+    return {laid.start, laid.length};
+}
+
+double ResultsBoxControl::xOf(int line, int row, int offset) {
     const LaidLine& laid = laidLine(line);
-    const int offset = position - start;
-    const int row = rowOfOffset(laid.rows, offset);
-    const int x = xOfOffset(laid.rows[static_cast<std::size_t>(row)], laid.advances, offset);
-    const int wanted = row + (down ? 1 : -1);
-    if (wanted >= 0 && wanted < static_cast<int>(laid.rows.size())) {
-        return start + offsetNearX(laid.rows[static_cast<std::size_t>(wanted)], laid.advances, x);
-    }
-    const int nextLine = line + (down ? 1 : -1);
-    if (nextLine < 0) {
-        return 0;
-    }
-    if (nextLine >= model_.lineCount()) {
-        return model_.length();
-    }
-    const LaidLine& next = laidLine(nextLine);
-    const Row& target = down ? next.rows.front() : next.rows.back();
-    return model_.lineStart(nextLine) + offsetNearX(target, next.advances, x);
+    return xOfOffset(laid.rows[static_cast<std::size_t>(row)], laid.advances, offset);
+}
+
+int ResultsBoxControl::offsetNear(int line, int row, double x) {
+    const LaidLine& laid = laidLine(line);
+    return offsetNearX(laid.rows[static_cast<std::size_t>(row)], laid.advances,
+                       static_cast<int>(x));
+}
+
+int ResultsBoxControl::rowsInView(int position) {
+    return viewHeight() / laidLine(model_.lineAt(position)).rowHeight;
 }
 
 void ResultsBoxControl::moveCursor(int position, bool keepAnchor) {
@@ -194,7 +154,7 @@ void ResultsBoxControl::moveCursor(int position, bool keepAnchor) {
     if (!keepAnchor) {
         caret_.setAnchor(caret_.position());
     }
-    caret_.setInsertionFormat(formatBefore(caret_.position()));
+    caret_.setInsertionFormat(model_.formatBefore(caret_.position()));
     ensureVisible(caret_.position());
     if (hadSelection || caret_.hasSelection()) {
         InvalidateRect(window_, nullptr, FALSE);
@@ -224,7 +184,7 @@ void ResultsBoxControl::onMouseMove(POINT point) {
     const int position = positionAt(point);
     if (position != caret_.position()) {
         caret_.setPosition(position);
-        caret_.setInsertionFormat(formatBefore(position));
+        caret_.setInsertionFormat(model_.formatBefore(position));
         InvalidateRect(window_, nullptr, FALSE);
         updateCaret();
     }

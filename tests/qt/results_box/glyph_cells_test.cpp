@@ -20,8 +20,8 @@ protected:
         registerFontSubstitutes();
         const QTextCharFormat red = toTextCharFormat({songTypeface, 16, 0, 0, pureRed});
         const QTextCharFormat blue = toTextCharFormat({songTypeface, 16, 0, 0, pureBlue});
-        model.append(QLatin1StringView("05 06 11 13 20 31 "), model.formatIndex(red));
-        model.append(QLatin1StringView("+08\n"), model.formatIndex(blue));
+        model.appendAscii("05 06 11 13 20 31 ", model.formatIndex(red));
+        model.appendAscii("+08\n", model.formatIndex(blue));
         line = glyphs.line(model, model.lineStart(0), model.lineEnd(0), boxFont, 1000);
     }
 

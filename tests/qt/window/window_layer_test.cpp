@@ -39,8 +39,8 @@ std::vector<Piece> piecesOf(const ResultsBox& box, int line) {
     const int end = content.lineEnd(line);
     for (int at = pieceStart + 1; at <= end; ++at) {
         if (at == end || content.formatIndexAt(at) != content.formatIndexAt(pieceStart)) {
-            pieces.push_back(
-                {content.text().mid(pieceStart, at - pieceStart), box.charFormatAt(pieceStart)});
+            pieces.push_back({qtView(content.text()).mid(pieceStart, at - pieceStart).toString(),
+                              box.charFormatAt(pieceStart)});
             pieceStart = at;
         }
     }

@@ -102,15 +102,6 @@ TEST(RowPositions, OffsetsXAndTheRowOfAnInsertionPoint) {
     }
 }
 
-TEST(EditingRules, StepsNeverSplitASurrogatePair) {
-    const std::wstring text = L"a\U0001F600b"; // a, high, low, b
-    EXPECT_EQ(stepRight(text, 0), 1);
-    EXPECT_EQ(stepRight(text, 1), 3);
-    EXPECT_EQ(stepRight(text, 4), 4);
-    EXPECT_EQ(stepLeft(text, 3), 1);
-    EXPECT_EQ(stepLeft(text, 0), 0);
-}
-
 TEST(EditingRules, ADoubleClickTakesTheNumberOrWordAroundIt) {
     struct Case {
         const wchar_t* text;
