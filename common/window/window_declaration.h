@@ -4,6 +4,8 @@
 // and texts. Texts are UTF-8, as the handlers speak; each front end converts them once, where it
 // hands them to its toolkit.
 
+#include "common/handlers/window_layer.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -151,6 +153,31 @@ constexpr ControlKind kindOfRole(ControlRole role) {
         break;
     }
     return ControlKind::timer;
+}
+
+// The role each button of the handlers plays, and back: the button a push button's role stands
+// for (按钮1 for any other role, as the window asks only of push buttons).
+constexpr ControlRole roleOfButton(Button button) {
+    switch (button) {
+    case Button::startStop:
+        return ControlRole::startStopButton;
+    case Button::copy:
+        return ControlRole::copyButton;
+    case Button::trend:
+        return ControlRole::trendButton;
+    }
+    return ControlRole::none;
+}
+
+constexpr Button buttonOfRole(ControlRole role) {
+    switch (role) {
+    case ControlRole::copyButton:
+        return Button::copy;
+    case ControlRole::trendButton:
+        return Button::trend;
+    default:
+        return Button::startStop;
+    }
 }
 
 // What is wrong with a control table, in a few words; empty when nothing is. A table is sound

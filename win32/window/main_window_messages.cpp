@@ -18,17 +18,6 @@ bool held(int key) {
     return GetKeyState(key) < 0;
 }
 
-Button buttonOfRole(ControlRole role) {
-    switch (role) {
-    case ControlRole::copyButton:
-        return Button::copy;
-    case ControlRole::trendButton:
-        return Button::trend;
-    default:
-        return Button::startStop;
-    }
-}
-
 template <typename Handle> LRESULT resultOf(Handle handle) {
     return reinterpret_cast<LRESULT>(handle);
 }

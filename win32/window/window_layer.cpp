@@ -88,18 +88,6 @@ private:
     ResultsBoxControl& box_;
 };
 
-ControlRole roleOf(Button button) {
-    switch (button) {
-    case Button::startStop:
-        return ControlRole::startStopButton;
-    case Button::copy:
-        return ControlRole::copyButton;
-    case Button::trend:
-        return ControlRole::trendButton;
-    }
-    return ControlRole::none;
-}
-
 } // namespace
 
 BoxFormat boxFormatOf(const CharFormat& format) {
@@ -132,7 +120,7 @@ void WindowLayer::minimise() {
 }
 
 void WindowLayer::setButtonCaption(Button button, std::string_view caption) {
-    if (HWND control = window_.control(roleOf(button))) {
+    if (HWND control = window_.control(roleOfButton(button))) {
         SetWindowTextW(control, wideText(caption).c_str());
     }
 }

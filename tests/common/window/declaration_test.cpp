@@ -172,6 +172,22 @@ TEST(CountBox, KeepsTypedDigitsAndMinusAndEveryControlCharacter) {
 
 // The window's declaration is checked where it is written; each fault here would otherwise show
 // only where the control is first used.
+// A click on a button's control reaches the handlers as that button, and a caption the handlers
+// set for a button lands on its control.
+TEST(WindowDeclaration, EachButtonOfTheHandlersHasAPushButtonOfItsOwn) {
+    const std::pair<Button, std::string_view> buttons[] = {
+        {Button::startStop, "按钮1"}, {Button::copy, "按钮2"}, {Button::trend, "按钮3"}};
+    for (const auto& [button, name] : buttons) {
+        SCOPED_TRACE(std::string(name));
+        const ControlRole role = roleOfButton(button);
+        EXPECT_EQ(buttonOfRole(role), button);
+        const ControlDeclaration* declared = declaredControl(name);
+        ASSERT_NE(declared, nullptr);
+        EXPECT_EQ(declared->role, role);
+        EXPECT_EQ(declared->kind, ControlKind::pushButton);
+    }
+}
+
 TEST(WindowDeclaration, ABrokenControlTableIsTold) {
     EXPECT_EQ(controlTableFault(mainWindowControls), "");
     const auto indexOf = [](std::string_view name) {
