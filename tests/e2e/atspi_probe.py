@@ -5,6 +5,8 @@
       its whole text, with the window's name.
   atspi_probe.py windows <application>
       prints, as JSON, the names of the application's windows that are showing.
+  atspi_probe.py buttons <application>
+      prints, as JSON, the names of the push buttons in the application's showing windows.
   atspi_probe.py listen <application> <control name>
       prints "ready", then one JSON line for every text insertion the control announces.
 """
@@ -60,6 +62,19 @@ def windows(app_name):
     print(json.dumps(names, ensure_ascii=False))
 
 
+def buttons(app_name):
+    app = application(app_name)
+    names = []
+    for index in range(app.childCount):
+        window = app.getChildAtIndex(index)
+        if window is None or not window.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        found = pyatspi.findAllDescendants(
+            window, lambda node: node is not None and node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        names.extend(node.name for node in found)
+    print(json.dumps(names, ensure_ascii=False))
+
+
 def listen(app_name, control_name):
     application(app_name)  # there already, or there is nothing to listen to
 
@@ -80,6 +95,9 @@ def main(argv):
         return 0
     if len(argv) == 3 and argv[1] == "windows":
         windows(argv[2])
+        return 0
+    if len(argv) == 3 and argv[1] == "buttons":
+        buttons(argv[2])
         return 0
     if len(argv) == 4 and argv[1] == "listen":
         listen(*argv[2:])

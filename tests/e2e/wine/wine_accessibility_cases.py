@@ -8,8 +8,8 @@ import threading
 from harness import HarnessError, wait_until
 from waiting import die_with_parent
 from wine_desktop import WineDesktop
-from wine_window import (BRANDING, CAPTION, RESULTS_BOX, START, START_STOP, STOP, check_tickets,
-                         copy_results, main_window, wait_button)
+from program import (BRANDING, CAPTION, RESULTS_BOX, START, START_STOP, STOP, check_tickets,
+                     copy_results, wait_button)
 
 ROLE_SYSTEM_TEXT = 0x2A
 RESULTS_BOX_CLASS = "VintraleResultsBox"
@@ -69,7 +69,7 @@ class ValueChangeListener:
 def reader_told_once_reads_the_copied_tickets_and_every_box_name(executable):
     with WineDesktop(executable) as desk:
         program = desk.start_program()
-        win = main_window(desk, program)
+        win = desk.main_window(program)
         listener = ValueChangeListener(desk, CAPTION)
         desk.click_child(win, *START_STOP)
         wait_button(desk, win, STOP)

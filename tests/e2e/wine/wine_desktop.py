@@ -1,6 +1,7 @@
 """The Windows program on the same private virtual desktop as the Linux one, under Wine.
 
-    with WineDesktop(exe) as desk:          # everything Desktop (../harness.py) offers, and:
+    with WineDesktop(exe) as desk:          # everything Desktop (../harness.py) and the shared
+                                            # cases' fixture (../desktop_fixture.py) offer, and:
                                             # (dpi=144: the prefix's screens at 150 %)
         prog = desk.start_program()         # a copy named vintrale-e2e-<pid>-<n>.exe, started by
                                             # the probe inside Wine; prog.wait_exit() is the
@@ -32,7 +33,9 @@ import shutil
 import subprocess
 import time
 
+from desktop_fixture import DesktopFixture
 from harness import TRAYER_ARGS, Desktop, HarnessError, Program, SkipCase
+from program import CAPTION
 from waiting import DEFAULT_TIMEOUT, die_with_parent, wait_until
 import wine_prefix
 
@@ -43,6 +46,9 @@ def _setting(name):
         raise SkipCase(f"{name} is not set: run the case through ctest --preset windows")
     return value
 
+
+# File attributes (desk.attributes).
+READ_ONLY, HIDDEN, SYSTEM = 0x1, 0x2, 0x4
 
 # Messages the cases send to the window (desk.send).
 WM_CLOSE, WM_QUERYENDSESSION, WM_ENDSESSION = 0x0010, 0x0011, 0x0016
@@ -64,10 +70,14 @@ class LaunchedProgram(Program):
         return int(found.group(1))
 
 
-class WineDesktop(Desktop):
+class WineDesktop(DesktopFixture, Desktop):
     program_type = LaunchedProgram
+    system = "windows"
+    engine_name = "SkinH_EL.dll"
+    fatal_status = 0xFFFFFFFF  # -1, as GetExitCodeProcess reads it
 
-    def __init__(self, executable, screen=(1024, 768), tray=True, dpi=None):
+    def __init__(self, executable, screen=(1024, 768), tray=True, dpi=None, controls=True):
+        # controls: the probe reads any window's controls; nothing to switch on.
         super().__init__(executable, screen=screen, tray=tray)
         self.dpi = dpi
         self.template = _setting("VINTRALE_WINE_TEMPLATE")
@@ -170,6 +180,106 @@ class WineDesktop(Desktop):
         wait_until(foreground, f"Windows to make {self.window_name(win)!r} the foreground window")
         self._run(["xdotool", "key", "--clearmodifiers", *keys])
 
+    # --- the shared cases' fixture ---------------------------------------------------------
+
+    def _class_windows(self, program):
+        """The mapped windows of the X class Wine gives every window of a program: its
+        executable's name. Copies of the same name share it; the descendants of the launcher
+        that started this one tell its own."""
+        found = [int(w) for w in self._xdotool("search", "--onlyvisible", "--classname",
+                                                "^" + re.escape(program.name) + "$")]
+        own = _descendants(program.pid)
+        return [w for w in found if self._window_pid(w) in own]
+
+    def _window_pid(self, win):
+        text = self._run(["xprop", "-id", str(win), "_NET_WM_PID"], check=False)
+        found = re.search(r"= (\d+)", text)
+        return int(found.group(1)) if found else None
+
+    def main_window(self, program):
+        def found():
+            for win in self._class_windows(program):
+                if self.window_name(win) == CAPTION:
+                    return win
+            return None
+        return wait_until(found, f"the main window of {program.name}")
+
+    def windows_of(self, program):
+        return sorted(name for name in (self.window_name(w) for w in self._class_windows(program))
+                      if name)
+
+    def controls(self, caption):
+        """(class, id, text, (left, top, right, bottom) on the screen or None) of each child of
+        the visible window of that caption, as Windows has them; None without such a window."""
+        listing = self.probe("controls", caption)
+        if listing is None:
+            return None
+        children = []
+        for line in listing.splitlines():
+            kind, ident, text, rect = (line.split("\t") + ["", "", "", ""])[:4]
+            children.append((kind, ident, text,
+                             tuple(int(v) for v in rect.split()) if rect else None))
+        return children
+
+    def button_texts(self, win):
+        children = self.controls(self.window_name(win))
+        if children is None:
+            return None
+        return [text for kind, _id, text, _rect in children if kind.lower() == "button"]
+
+    def focus_mark(self, box):
+        """The text of the control that holds the keyboard focus, as Windows has it."""
+        active = self.probe("active", "-") or ""
+        return (active.rstrip("\n").split("\t") + ["", "", ""])[2]
+
+    def window_frame(self, win):
+        # Read once the window manager has framed and placed the window, which Wine follows:
+        # not while a move of the window manager's may be on its way.
+        self.placed_client_geometry(win)
+        answer = self.probe("window", self.window_name(win))
+        if not answer:
+            raise HarnessError(f"Windows knows no visible window {self.window_name(win)!r}")
+        left, top, right, bottom, client_width, client_height, screen_w, screen_h = \
+            (int(v) for v in answer.split())
+        return (left, top, right - left, bottom - top), (client_width, client_height), \
+            (screen_w, screen_h)
+
+    def carried_engine(self):
+        with open(os.path.join(os.path.dirname(self.executable), self.engine_name), "rb") as f:
+            return f.read()
+
+    def attributes(self, path):
+        answer = self.probe("attributes", self.windows_path(path))
+        if answer is None:
+            raise HarnessError(f"Windows finds no {path}")
+        return int(answer, 16)
+
+    def engine_is_hidden(self, path):
+        # Wine reports every file as archived; what counts is hidden, not read-only nor system.
+        found = self.attributes(path)
+        return bool(found & HIDDEN) and not found & (READ_ONLY | SYSTEM)
+
+    def library_without_the_engine_entry(self):
+        with open(self.drive_c("windows", "system32", "version.dll"), "rb") as library:
+            return library.read()
+
+    def engines_found_by_search(self):
+        # The program loads its engine by full path only; nothing else is searched.
+        return []
+
+    def planted_library(self):
+        return _setting("VINTRALE_WINE_PLANTED")
+
+    def start_with_marker(self, folder, marker, overrides="", **options):
+        # Wine prefers its own builtin libraries; Windows looks in the program's folder first
+        # for any library that is not one of its known DLLs, as "n,b" makes Wine do.
+        overrides = "winemenubuilder.exe=d" + (";" + overrides if overrides else "")
+        return self.start_program(folder=folder, extra_env={
+            "WINEDLLOVERRIDES": overrides,
+            "VINTRALE_PLANTED_MARKER": self.windows_path(marker)}, **options)
+
+    # --- Windows alone ---------------------------------------------------------------------
+
     def wine(self, *argv, check=True, timeout=DEFAULT_TIMEOUT):
         """Runs a Windows program in this desktop's prefix; its standard output."""
         return self._run([self.wine_run, self.prefix, *argv], check=check, timeout=timeout)
@@ -207,6 +317,25 @@ class WineDesktop(Desktop):
 
     def drive_c(self, *parts):
         return os.path.join(self.prefix, "drive_c", *parts)
+
+
+def _descendants(pid):
+    """pid and every process below it."""
+    parents = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat", encoding="utf-8", errors="replace") as stat:
+                    fields = stat.read().rsplit(")", 1)[1].split()
+            except OSError:
+                continue
+            parents.setdefault(int(fields[1]), []).append(int(entry))
+    found, waiting = set(), [pid]
+    while waiting:
+        current = waiting.pop()
+        found.add(current)
+        waiting.extend(parents.get(current, []))
+    return found
 
 
 class _PendingSend:

@@ -3,7 +3,7 @@
 import json
 import os
 
-from draw_cases import BRANDING, CAPTION, RESULTS_BOX, START_STOP, check_tickets, copy_results
+from program import BRANDING, CAPTION, RESULTS_BOX, START_STOP, check_tickets, copy_results
 from harness import Desktop, HarnessError, wait_until
 from session_bus import SessionBus
 

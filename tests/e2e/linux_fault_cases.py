@@ -10,12 +10,13 @@ import signal
 import subprocess
 import tempfile
 
-from draw_cases import (COPY, COUNT, SECONDS, START_STOP, TIMED_MODE, RESULTS_BOX, check_tickets,
-                        copy_results)
-from guard_cases import (ENGINE, ERROR, REFUSAL, end_normally, installed_library_folder,
-                         main_window_of, searchable_engines, windows_of)
-from harness import Desktop, HarnessError, die_with_parent, wait_until
-from tray_cases import hide_to_tray
+from harness import HarnessError, die_with_parent, wait_until
+from linux_desktop import LinuxDesktop
+from linux_install_cases import installed_library_folder
+from program import (COPY, COUNT, ERROR, REFUSAL, SECONDS, START_STOP, TIMED_MODE, RESULTS_BOX,
+                     check_tickets, copy_results, end_normally, hide_to_tray)
+
+ENGINE = LinuxDesktop.engine_name
 
 CAPTION = "Vintrale"
 CLOSE_QUESTION = "提示！"
@@ -51,7 +52,7 @@ def bring_back_from_task_bar(desk, win):
 
 
 def no_tray_at_all_minimises_to_the_task_bar(executable):
-    with Desktop(executable, tray=False) as desk:
+    with LinuxDesktop(executable, tray=False) as desk:
         program = desk.start_program()
         win = desk.wait_window(CAPTION)
         desk.key(win, "Escape")
@@ -62,7 +63,7 @@ def no_tray_at_all_minimises_to_the_task_bar(executable):
 
 
 def tray_gone_while_hidden_brings_the_window_back(executable):
-    with Desktop(executable) as desk:
+    with LinuxDesktop(executable) as desk:
         program = desk.start_program()
         win = desk.wait_window(CAPTION)
         hide_to_tray(desk, win)
@@ -82,7 +83,7 @@ def tray_gone_while_hidden_brings_the_window_back(executable):
 
 
 def tray_that_comes_after_the_start_is_used(executable):
-    with Desktop(executable, tray=False) as desk:
+    with LinuxDesktop(executable, tray=False) as desk:
         program = desk.start_program()
         win = desk.wait_window(CAPTION)
         desk.start_tray()
@@ -101,7 +102,7 @@ def draw_once(desk, win):
 
 
 def clipboard_taken_right_after_the_copy(executable):
-    with Desktop(executable) as desk:
+    with LinuxDesktop(executable) as desk:
         program = desk.start_program()
         win = desk.wait_window(CAPTION)
         draw_once(desk, win)
@@ -114,7 +115,7 @@ def clipboard_taken_right_after_the_copy(executable):
 
 
 def no_browser_hand_off_on_the_path(executable):
-    with Desktop(executable) as desk:
+    with LinuxDesktop(executable) as desk:
         empty = os.path.join(desk.folder, "empty-path")
         os.makedirs(empty)
         program = desk.start_program(extra_env={"PATH": empty})
@@ -123,7 +124,7 @@ def no_browser_hand_off_on_the_path(executable):
         # The next click is answered only after the trend click was: nothing came of it.
         desk.click_child(win, *COPY)
         box = desk.wait_window("提示")
-        assert windows_of(desk, program) == sorted([CAPTION, "提示"]), windows_of(desk, program)
+        assert desk.windows_of(program) == sorted([CAPTION, "提示"]), desk.windows_of(program)
         desk.key(box, "Return")
         desk.wait_gone("提示")
         end_normally(desk, program)
@@ -140,7 +141,7 @@ def without_write_permission(argv):
 def unwritable_program_folder(executable):
     # Either the engine comes from the installed library folder, or the program
     # stops with the error box; nothing is written either way.
-    with Desktop(executable) as desk:
+    with LinuxDesktop(executable) as desk:
         for label, with_library in (("with the library folder", True), ("alone", False)):
             prefix = os.path.join(desk.folder, "library" if with_library else "alone")
             bin_folder = os.path.join(prefix, "bin")
@@ -151,7 +152,7 @@ def unwritable_program_folder(executable):
                 with open(os.path.join(os.path.dirname(executable), ENGINE), "rb") as built, \
                         open(os.path.join(library, ENGINE), "wb") as copy:
                     copy.write(built.read())
-            elif searchable_engines():
+            elif desk.engines_found_by_search():
                 raise HarnessError("an engine the search finds spoils this case")
             name = "vintrale-ro"
             with open(executable, "rb") as built, open(os.path.join(bin_folder, name), "wb") as f:
@@ -163,7 +164,7 @@ def unwritable_program_folder(executable):
                                                                                desk.folder),
                                              wrap=without_write_permission)
                 if with_library:
-                    main_window_of(desk, program)
+                    desk.main_window(program)
                     end_normally(desk, program)
                 else:
                     box = desk.wait_window(ERROR)
@@ -196,7 +197,7 @@ def engine_entries_that_are_no_engine(executable):
              "library without the function": copy_of(no_function)}
     with open(os.path.join(os.path.dirname(executable), ENGINE), "rb") as built:
         carried = built.read()
-    with Desktop(executable) as desk:
+    with LinuxDesktop(executable) as desk:
         # In a folder the program may write the carried engine takes the entry's place; in one
         # it may not, the entry stays exactly as it was and the start ends with the error box.
         for (label, make), writable in itertools.product(cases.items(), (True, False)):
@@ -205,7 +206,7 @@ def engine_entries_that_are_no_engine(executable):
             os.makedirs(folder)
             entry = os.path.join(folder, ENGINE)
             make(entry)
-            if searchable_engines():
+            if desk.engines_found_by_search():
                 raise HarnessError("an engine the search finds spoils this case")
             before = os.lstat(entry)
             if not writable:
@@ -216,14 +217,14 @@ def engine_entries_that_are_no_engine(executable):
             program = desk.start_program(name=None if writable else program_name, folder=name,
                                          wrap=None if writable else without_write_permission)
             if writable:
-                main_window_of(desk, program)
+                desk.main_window(program)
                 assert not os.path.islink(entry), f"{label}: still a link"
                 with open(entry, "rb") as now:
                     assert now.read() == carried, f"{label}: not replaced by the carried engine"
                 end_normally(desk, program)
                 continue
             box = desk.wait_window(ERROR)
-            assert windows_of(desk, program) == [ERROR], f"{label}: {windows_of(desk, program)}"
+            assert desk.windows_of(program) == [ERROR], f"{label}: {desk.windows_of(program)}"
             desk.key(box, "Return")
             status = program.wait_exit()
             assert status == 255, f"{label}: ended with {status}"
@@ -233,7 +234,7 @@ def engine_entries_that_are_no_engine(executable):
 
 
 def two_starts_in_the_same_instant(executable):
-    with Desktop(executable) as desk:
+    with LinuxDesktop(executable) as desk:
         # A Return meant for a box may meet a main window that has just come up and open the
         # trend page: keep that from reaching a browser.
         desk.fake_command("xdg-open")
@@ -250,7 +251,7 @@ def two_starts_in_the_same_instant(executable):
             if desk.find_windows(REFUSAL):
                 return False
             running = [p for p in programs if p.running()]
-            return len(running) <= 1 and all(windows_of(desk, p) == [CAPTION] for p in running)
+            return len(running) <= 1 and all(desk.windows_of(p) == [CAPTION] for p in running)
 
         wait_until(settled, "one start at most to run on, and every refused one to end")
         for program in programs:
@@ -278,9 +279,9 @@ def end_signals_during_a_run(executable):
     for number in (signal.SIGTERM, signal.SIGINT):
         for situation in (churning, asking_to_close):
             what = f"{number.name} {situation.__name__.replace('_', ' ')}"
-            with Desktop(executable) as desk:
+            with LinuxDesktop(executable) as desk:
                 program = desk.start_program(folder="fresh")
-                win = main_window_of(desk, program)
+                win = desk.main_window(program)
                 situation(desk, win)
                 os.kill(program.pid, number)
                 status = program.wait_exit()
@@ -293,9 +294,9 @@ def end_signals_during_a_run(executable):
 def refusal_waiting(desk):
     """A second start of a running executable, its "不支持多开！" box up and unanswered."""
     first = desk.start_program()
-    main_window_of(desk, first)
+    desk.main_window(first)
     second = desk.start_program(name=first.name)
-    wait_until(lambda: windows_of(desk, second) == [REFUSAL], "the refusal of the second start")
+    wait_until(lambda: desk.windows_of(second) == [REFUSAL], "the refusal of the second start")
     return second
 
 
@@ -304,10 +305,10 @@ def error_waiting(desk):
     engine's name (a file there would be replaced by the carried engine, and the start go on)."""
     folder = os.path.join(desk.folder, f"damaged-{len(desk.programs)}")
     os.makedirs(os.path.join(folder, ENGINE))
-    if searchable_engines():
+    if desk.engines_found_by_search():
         raise HarnessError("an engine the search finds spoils this case")
     program = desk.start_program(folder=os.path.basename(folder))
-    wait_until(lambda: windows_of(desk, program) == [ERROR], "the error box of the start")
+    wait_until(lambda: desk.windows_of(program) == [ERROR], "the error box of the start")
     return program
 
 
@@ -317,7 +318,7 @@ START_UP_BOXES = [(refusal_waiting, 0), (error_waiting, 255)]
 
 
 def end_signals_while_a_start_up_box_waits(executable):
-    with Desktop(executable) as desk:
+    with LinuxDesktop(executable) as desk:
         for number in (signal.SIGTERM, signal.SIGINT):
             for box_up, expected in START_UP_BOXES:
                 what = f"{number.name} with {box_up.__name__.replace('_', ' ')}"
@@ -330,7 +331,7 @@ def end_signals_while_a_start_up_box_waits(executable):
 
 
 def display_going_away_ends_the_program(executable):
-    with Desktop(executable) as desk:
+    with LinuxDesktop(executable) as desk:
         program = desk.start_program()
         win = desk.wait_window(CAPTION)
         desk.click_child(win, *START_STOP)
@@ -429,7 +430,7 @@ PASTED_SECONDS = [
 
 
 def pasted_texts_in_the_count_box(executable):
-    with Desktop(executable) as desk:
+    with LinuxDesktop(executable) as desk:
         program = desk.start_program()
         win = desk.wait_window(CAPTION)
         for text, tickets in PASTED_COUNTS:
@@ -450,7 +451,7 @@ def pasted_texts_in_the_count_box(executable):
 
 
 def pasted_texts_in_the_seconds_box(executable):
-    with Desktop(executable) as desk:
+    with LinuxDesktop(executable) as desk:
         program = desk.start_program()
         win = desk.wait_window(CAPTION)
         paste(desk, win, COUNT, "1")

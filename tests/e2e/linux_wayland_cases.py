@@ -7,8 +7,8 @@ import os
 import subprocess
 import tempfile
 
-from accessibility_cases import PROBE, RESULTS_NAME
-from draw_cases import BRANDING, CAPTION, check_tickets
+from linux_accessibility_cases import PROBE, RESULTS_NAME
+from program import BRANDING, CAPTION, check_tickets
 from harness import Desktop, HarnessError, wait_until
 from session_bus import SessionBus
 
