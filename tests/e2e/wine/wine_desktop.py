@@ -47,6 +47,9 @@ def _setting(name):
     return value
 
 
+# Marks each started copy in its environment, which Windows hands on to the program.
+_COPY_TAG = "VINTRALE_E2E_COPY"
+
 # File attributes (desk.attributes).
 READ_ONLY, HIDDEN, SYSTEM = 0x1, 0x2, 0x4
 
@@ -164,10 +167,13 @@ class WineDesktop(DesktopFixture, Desktop):
             self._copies += 1
             name = f"vintrale-e2e-{os.getpid()}-{self._copies}.exe"
         launcher = [self.wine_run, self.prefix, self.probe_exe, "launch"]
-        return super().start_program(
-            name=name, folder=folder, extra_env=extra_env,
+        tag = str(len(self.programs))
+        program = super().start_program(
+            name=name, folder=folder, extra_env={**(extra_env or {}), _COPY_TAG: tag},
             wrap=lambda argv: (wrap or (lambda a: a))(
                 [*launcher, *(self.windows_path(a) for a in argv)]))
+        program.tag = tag
+        return program
 
     def key(self, win, *keys):
         """Presses keys once Windows, too, has made win the foreground window: X hands Wine the
@@ -184,12 +190,12 @@ class WineDesktop(DesktopFixture, Desktop):
 
     def _class_windows(self, program):
         """The mapped windows of the X class Wine gives every window of a program: its
-        executable's name. Copies of the same name share it; the descendants of the launcher
-        that started this one tell its own."""
+        executable's name. Copies of the same name share it; the tag start_program put in each
+        one's environment tells its own (Wine detaches the process from its launcher)."""
         found = [int(w) for w in self._xdotool("search", "--onlyvisible", "--classname",
                                                 "^" + re.escape(program.name) + "$")]
-        own = _descendants(program.pid)
-        return [w for w in found if self._window_pid(w) in own]
+        tag = f"\0{_COPY_TAG}={program.tag}\0".encode()
+        return [w for w in found if tag in _environment(self._window_pid(w))]
 
     def _window_pid(self, win):
         text = self._run(["xprop", "-id", str(win), "_NET_WM_PID"], check=False)
@@ -319,23 +325,15 @@ class WineDesktop(DesktopFixture, Desktop):
         return os.path.join(self.prefix, "drive_c", *parts)
 
 
-def _descendants(pid):
-    """pid and every process below it."""
-    parents = {}
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open(f"/proc/{entry}/stat", encoding="utf-8", errors="replace") as stat:
-                    fields = stat.read().rsplit(")", 1)[1].split()
-            except OSError:
-                continue
-            parents.setdefault(int(fields[1]), []).append(int(entry))
-    found, waiting = set(), [pid]
-    while waiting:
-        current = waiting.pop()
-        found.add(current)
-        waiting.extend(parents.get(current, []))
-    return found
+def _environment(pid):
+    """The environment a process started with, as one block; empty when it is gone."""
+    if pid is None:
+        return b""
+    try:
+        with open(f"/proc/{pid}/environ", "rb") as environ:
+            return b"\0" + environ.read()
+    except OSError:
+        return b""
 
 
 class _PendingSend:
