@@ -186,6 +186,13 @@ class WineDesktop(DesktopFixture, Desktop):
         wait_until(foreground, f"Windows to make {self.window_name(win)!r} the foreground window")
         self._run(["xdotool", "key", "--clearmodifiers", *keys])
 
+    def dismiss_popup_menu(self, menu):
+        """Escape on the open menu. Windows hands the keyboard to a menu the program tracks; X
+        leaves it where the window manager put it, on a window of its own while the program's
+        window hides in the tray, so the menu gets the X keyboard focus first."""
+        self._run(["xdotool", "windowfocus", str(menu)], check=False)
+        super().dismiss_popup_menu(menu)
+
     # --- the shared cases' fixture ---------------------------------------------------------
 
     def _class_windows(self, program):
