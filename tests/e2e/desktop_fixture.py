@@ -28,6 +28,7 @@ class DesktopFixture(abc.ABC):
     system = None  # "linux" or "windows"
     engine_name = None  # the skin engine's file, written beside the program
     fatal_status = None  # how the system reports the program's status -1 after a fatal error
+    line_end = None  # what ends a line of a control's text as a screen reader reads it
 
     @abc.abstractmethod
     def main_window(self, program):
@@ -45,6 +46,24 @@ class DesktopFixture(abc.ABC):
     @abc.abstractmethod
     def focus_mark(self, box):
         """Something that changes when the keyboard focus moves between the box's buttons."""
+
+    @abc.abstractmethod
+    def read_accessible(self, win, name):
+        """What a screen reader finds of the control of that accessible name in the window:
+        {"role": "text" for an edit or the results box, "text": its whole text, "editable": bool,
+        "caret": the caret's offset, or None where the system tells readers none}; None while the
+        reader finds no such control."""
+
+    @abc.abstractmethod
+    def text_names(self, win):
+        """The names a screen reader finds on the window's text controls (edits and the results
+        box)."""
+
+    @abc.abstractmethod
+    def listen_to_results_box(self, program):
+        """Starts hearing what the program tells screen readers of its results box; returns a
+        function giving what was told so far, one entry per time: the text told, or None where the
+        system tells only that the value changed."""
 
     @abc.abstractmethod
     def window_frame(self, win):

@@ -10,7 +10,7 @@ import os
 
 from desktop_fixture import DesktopFixture
 from harness import Desktop, HarnessError, wait_until
-from program import CAPTION
+from program import CAPTION, RESULTS_NAME
 from session_bus import SessionBus
 
 ATSPI_PROBE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_probe.py")
@@ -22,6 +22,7 @@ class LinuxDesktop(DesktopFixture, Desktop):
     system = "linux"
     engine_name = ".SkinH_EL.so"
     fatal_status = 255  # the low 8 bits of -1
+    line_end = "\n"
 
     def __init__(self, executable, screen=(1024, 768), tray=True, controls=False):
         super().__init__(executable, screen=screen, tray=tray)
@@ -64,11 +65,34 @@ class LinuxDesktop(DesktopFixture, Desktop):
                       if name)
 
     def button_texts(self, win):
-        if self._bus is None:
-            raise HarnessError("buttons are read over the accessibility bus: open the desktop "
-                               "with controls=True")
         program = self._program_of(win)
-        return json.loads(self._bus.python([ATSPI_PROBE, "buttons", program.name]))
+        return json.loads(self._reader().python([ATSPI_PROBE, "buttons", program.name]))
+
+    def _reader(self):
+        if self._bus is None:
+            raise HarnessError("a screen reader reads over the accessibility bus: open the "
+                               "desktop with controls=True")
+        return self._bus
+
+    def read_accessible(self, win, name):
+        try:
+            return json.loads(self._reader().python(
+                [ATSPI_PROBE, "read", self._program_of(win).name, self.window_name(win), name]))
+        except HarnessError:
+            return None
+
+    def text_names(self, win):
+        return json.loads(self._reader().python(
+            [ATSPI_PROBE, "texts", self._program_of(win).name, self.window_name(win)]))
+
+    def listen_to_results_box(self, program):
+        listener = self._reader().start_python(
+            [ATSPI_PROBE, "listen", program.name, RESULTS_NAME], "listener")
+        listener.wait_for("ready", "the listener to register")
+        # Each insertion the box announces, with its offset: a run is told as one, at offset 0.
+        return lambda: [told["text"] if told["offset"] == 0 else told
+                        for told in (json.loads(line) for line in listener.all()
+                                     if line.startswith("{"))]
 
     def _program_of(self, win):
         for program in self.programs:

@@ -10,6 +10,7 @@ BRANDING = "Vintrale Harnwick出品-www.harnwick.com"
 CLOSE_QUESTION = "提示！"
 REFUSAL = "不支持多开！"
 ERROR = "错误"  # the caption of the box a start that cannot go on shows
+RESULTS_NAME = "选号结果"  # what a screen reader calls the results box
 OUTER_SIZE = (384, 303)
 START, STOP = "开始算号", "停止算号"  # 按钮1 when idle and during a run
 

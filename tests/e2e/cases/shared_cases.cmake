@@ -30,7 +30,9 @@ set(VINTRALE_E2E_SHARED_CASES
     draw empty_seconds_stop_the_timed_run_with_an_error
     draw trend_button_and_enter_open_the_chart
 
-    security planted_engine_is_never_run)
+    security planted_engine_is_never_run
+
+    accessibility results_box_reads_as_copied_and_a_run_is_told_once)
 
 # vintrale_e2e_shared_cases(<function>): calls <function>(<topic> <case>) for each shared case.
 function(vintrale_e2e_shared_cases register)

@@ -37,6 +37,7 @@ from desktop_fixture import DesktopFixture
 from harness import TRAYER_ARGS, Desktop, HarnessError, Program, SkipCase
 from program import CAPTION
 from waiting import DEFAULT_TIMEOUT, die_with_parent, wait_until
+import wine_accessible
 import wine_prefix
 
 
@@ -78,6 +79,7 @@ class WineDesktop(DesktopFixture, Desktop):
     system = "windows"
     engine_name = "SkinH_EL.dll"
     fatal_status = 0xFFFFFFFF  # -1, as GetExitCodeProcess reads it
+    line_end = "\r\n"
 
     def __init__(self, executable, screen=(1024, 768), tray=True, dpi=None, controls=True):
         # controls: the probe reads any window's controls; nothing to switch on.
@@ -244,6 +246,32 @@ class WineDesktop(DesktopFixture, Desktop):
         """The text of the control that holds the keyboard focus, as Windows has it."""
         active = self.probe("active", "-") or ""
         return (active.rstrip("\n").split("\t") + ["", "", ""])[2]
+
+    def text_names(self, win):
+        return [c["name"] for c in wine_accessible.read_controls(self, self.window_name(win))
+                if c["role"] == wine_accessible.ROLE_SYSTEM_TEXT]
+
+    def read_accessible(self, win, name):
+        try:
+            controls = wine_accessible.read_controls(self, self.window_name(win))
+        except HarnessError:
+            return None
+        # A text control before anything else of its name (a label may carry its edit's name).
+        named = [c for c in controls if c["name"] == name]
+        found = [c for c in named if c["role"] == wine_accessible.ROLE_SYSTEM_TEXT] or named
+        if len(found) != 1:
+            return None
+        control = found[0]
+        role = control["role"]
+        return {"role": "text" if role == wine_accessible.ROLE_SYSTEM_TEXT else hex(role),
+                "text": control["value"],
+                "editable": not control["state"] & wine_accessible.STATE_SYSTEM_READONLY,
+                "caret": None}
+
+    def listen_to_results_box(self, program):
+        listener = wine_accessible.ValueChangeListener(self, self.window_name(
+            self.main_window(program)))
+        return lambda: [None] * listener.told(wine_accessible.RESULTS_BOX_CLASS)
 
     def window_frame(self, win):
         # Read once the window manager has framed and placed the window, which Wine follows:
