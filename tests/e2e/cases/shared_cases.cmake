@@ -30,6 +30,17 @@ set(VINTRALE_E2E_SHARED_CASES
     draw empty_seconds_stop_the_timed_run_with_an_error
     draw trend_button_and_enter_open_the_chart
 
+    window dragging_the_background_moves_the_window
+    window presses_on_controls_never_move_the_window
+    window a_press_anywhere_on_the_check_box_toggles_it
+    window dragging_by_the_count_label_keeps_the_keyboard_focus
+    window window_comes_back_where_it_was_left
+
+    fault clipboard_taken_right_after_the_copy
+    fault two_starts_in_the_same_instant
+    fault pasted_texts_in_the_count_box
+    fault pasted_texts_in_the_seconds_box
+
     security planted_engine_is_never_run
 
     accessibility results_box_reads_as_copied_and_a_run_is_told_once)
