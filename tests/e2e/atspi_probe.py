@@ -1,10 +1,14 @@
 """What a screen reader sees of a program, over the accessibility bus (run by Debian's python3).
 
   atspi_probe.py read <application> <window name> <control name>
-      prints, as JSON, the control found by name inside the window found by name: its role and
-      its whole text, with the window's name.
+      prints, as JSON, the control found by name inside the window found by name (a text
+      control first): its role and its whole text, with the window's name.
   atspi_probe.py windows <application>
       prints, as JSON, the names of the application's windows that are showing.
+  atspi_probe.py buttons <application>
+      prints, as JSON, the names of the push buttons in the application's showing windows.
+  atspi_probe.py texts <application> <window name>
+      prints, as JSON, the names of the text controls (edits, the results box) inside the window.
   atspi_probe.py listen <application> <control name>
       prints "ready", then one JSON line for every text insertion the control announces.
 """
@@ -36,7 +40,11 @@ def find(root, name, roles=None):
 
 def read(app_name, window_name, control_name):
     window = find(application(app_name), window_name, {pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW})
-    control = find(window, control_name)
+    try:
+        # A text control before anything else of its name (a group may carry its edit's name).
+        control = find(window, control_name, {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY})
+    except SystemExit:
+        control = find(window, control_name)
     try:
         text = control.queryText()
     except NotImplementedError:
@@ -60,6 +68,27 @@ def windows(app_name):
     print(json.dumps(names, ensure_ascii=False))
 
 
+def buttons(app_name):
+    app = application(app_name)
+    names = []
+    for index in range(app.childCount):
+        window = app.getChildAtIndex(index)
+        if window is None or not window.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        found = pyatspi.findAllDescendants(
+            window, lambda node: node is not None and node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        names.extend(node.name for node in found)
+    print(json.dumps(names, ensure_ascii=False))
+
+
+def texts(app_name, window_name):
+    window = find(application(app_name), window_name, {pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW})
+    found = pyatspi.findAllDescendants(
+        window, lambda node: node is not None and node.getRole() in (pyatspi.ROLE_TEXT,
+                                                                    pyatspi.ROLE_ENTRY))
+    print(json.dumps([node.name for node in found], ensure_ascii=False))
+
+
 def listen(app_name, control_name):
     application(app_name)  # there already, or there is nothing to listen to
 
@@ -80,6 +109,12 @@ def main(argv):
         return 0
     if len(argv) == 3 and argv[1] == "windows":
         windows(argv[2])
+        return 0
+    if len(argv) == 3 and argv[1] == "buttons":
+        buttons(argv[2])
+        return 0
+    if len(argv) == 4 and argv[1] == "texts":
+        texts(*argv[2:])
         return 0
     if len(argv) == 4 and argv[1] == "listen":
         listen(*argv[2:])

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Runs one end-to-end case: run_e2e.py <topic>.<case> <executable>
 
-The case is the function `<case>` of `<topic>_cases.py` beside this file; it gets the path of the
-built executable and fails by raising. Exit status 0 on success, 1 on failure, 77 when the case
-cannot run on this machine (it raised SkipCase).
+The case is the function `<case>` of `<topic>_cases.py`: in cases/ when it runs on both desktops
+(VINTRALE_E2E_DESKTOP, "linux" unless set, says which: desktop_fixture.py), beside this file when
+it is for the Linux program alone (linux_*), in wine/ when for the Windows program alone (wine_*).
+It gets the path of the built executable and fails by raising. Exit status 0 on success, 1 on
+failure, 77 when the case cannot run on this machine (it raised SkipCase).
 """
 
 import importlib
@@ -29,7 +31,8 @@ def main(argv):
     signal.signal(signal.SIGTERM, _end_on_signal)
     signal.signal(signal.SIGINT, _end_on_signal)
     sys.dont_write_bytecode = True  # keep the source folder clean
-    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    here = os.path.dirname(os.path.abspath(__file__))
+    sys.path[0:0] = [here, os.path.join(here, "cases"), os.path.join(here, "wine")]
     case = getattr(importlib.import_module(topic + "_cases"), case_name)
     from waiting import SkipCase
     try:

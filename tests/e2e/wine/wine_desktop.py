@@ -1,6 +1,7 @@
 """The Windows program on the same private virtual desktop as the Linux one, under Wine.
 
-    with WineDesktop(exe) as desk:          # everything Desktop (../harness.py) offers, and:
+    with WineDesktop(exe) as desk:          # everything Desktop (../harness.py) and the shared
+                                            # cases' fixture (../desktop_fixture.py) offer, and:
                                             # (dpi=144: the prefix's screens at 150 %)
         prog = desk.start_program()         # a copy named vintrale-e2e-<pid>-<n>.exe, started by
                                             # the probe inside Wine; prog.wait_exit() is the
@@ -32,8 +33,11 @@ import shutil
 import subprocess
 import time
 
+from desktop_fixture import DesktopFixture
 from harness import TRAYER_ARGS, Desktop, HarnessError, Program, SkipCase
+from program import CAPTION
 from waiting import DEFAULT_TIMEOUT, die_with_parent, wait_until
+import wine_accessible
 import wine_prefix
 
 
@@ -43,6 +47,12 @@ def _setting(name):
         raise SkipCase(f"{name} is not set: run the case through ctest --preset windows")
     return value
 
+
+# Marks each started copy in its environment, which Windows hands on to the program.
+_COPY_TAG = "VINTRALE_E2E_COPY"
+
+# File attributes (desk.attributes).
+READ_ONLY, HIDDEN, SYSTEM = 0x1, 0x2, 0x4
 
 # Messages the cases send to the window (desk.send).
 WM_CLOSE, WM_QUERYENDSESSION, WM_ENDSESSION = 0x0010, 0x0011, 0x0016
@@ -64,10 +74,15 @@ class LaunchedProgram(Program):
         return int(found.group(1))
 
 
-class WineDesktop(Desktop):
+class WineDesktop(DesktopFixture, Desktop):
     program_type = LaunchedProgram
+    system = "windows"
+    engine_name = "SkinH_EL.dll"
+    fatal_status = 0xFFFFFFFF  # -1, as GetExitCodeProcess reads it
+    line_end = "\r\n"
 
-    def __init__(self, executable, screen=(1024, 768), tray=True, dpi=None):
+    def __init__(self, executable, screen=(1024, 768), tray=True, dpi=None, controls=True):
+        # controls: the probe reads any window's controls; nothing to switch on.
         super().__init__(executable, screen=screen, tray=tray)
         self.dpi = dpi
         self.template = _setting("VINTRALE_WINE_TEMPLATE")
@@ -154,10 +169,13 @@ class WineDesktop(Desktop):
             self._copies += 1
             name = f"vintrale-e2e-{os.getpid()}-{self._copies}.exe"
         launcher = [self.wine_run, self.prefix, self.probe_exe, "launch"]
-        return super().start_program(
-            name=name, folder=folder, extra_env=extra_env,
+        tag = str(len(self.programs))
+        program = super().start_program(
+            name=name, folder=folder, extra_env={**(extra_env or {}), _COPY_TAG: tag},
             wrap=lambda argv: (wrap or (lambda a: a))(
                 [*launcher, *(self.windows_path(a) for a in argv)]))
+        program.tag = tag
+        return program
 
     def key(self, win, *keys):
         """Presses keys once Windows, too, has made win the foreground window: X hands Wine the
@@ -169,6 +187,139 @@ class WineDesktop(Desktop):
             return active is not None and active.split("\t")[0] == self.window_name(win)
         wait_until(foreground, f"Windows to make {self.window_name(win)!r} the foreground window")
         self._run(["xdotool", "key", "--clearmodifiers", *keys])
+
+    def dismiss_popup_menu(self, menu):
+        """Escape on the open menu. Windows hands the keyboard to a menu the program tracks; X
+        leaves it where the window manager put it, on a window of its own while the program's
+        window hides in the tray, so the menu gets the X keyboard focus first."""
+        self._run(["xdotool", "windowfocus", str(menu)], check=False)
+        super().dismiss_popup_menu(menu)
+
+    # --- the shared cases' fixture ---------------------------------------------------------
+
+    def _class_windows(self, program):
+        """The mapped windows of the X class Wine gives every window of a program: its
+        executable's name. Copies of the same name share it; the tag start_program put in each
+        one's environment tells its own (Wine detaches the process from its launcher)."""
+        found = [int(w) for w in self._xdotool("search", "--onlyvisible", "--classname",
+                                                "^" + re.escape(program.name) + "$")]
+        tag = f"\0{_COPY_TAG}={program.tag}\0".encode()
+        return [w for w in found if tag in _environment(self._window_pid(w))]
+
+    def _window_pid(self, win):
+        text = self._run(["xprop", "-id", str(win), "_NET_WM_PID"], check=False)
+        found = re.search(r"= (\d+)", text)
+        return int(found.group(1)) if found else None
+
+    def main_window(self, program):
+        def found():
+            for win in self._class_windows(program):
+                if self.window_name(win) == CAPTION:
+                    return win
+            return None
+        return wait_until(found, f"the main window of {program.name}")
+
+    def windows_of(self, program):
+        return sorted(name for name in (self.window_name(w) for w in self._class_windows(program))
+                      if name)
+
+    def controls(self, caption):
+        """(class, id, text, (left, top, right, bottom) on the screen or None) of each child of
+        the visible window of that caption, as Windows has them; None without such a window."""
+        listing = self.probe("controls", caption)
+        if listing is None:
+            return None
+        children = []
+        for line in listing.splitlines():
+            kind, ident, text, rect = (line.split("\t") + ["", "", "", ""])[:4]
+            children.append((kind, ident, text,
+                             tuple(int(v) for v in rect.split()) if rect else None))
+        return children
+
+    def button_texts(self, win):
+        children = self.controls(self.window_name(win))
+        if children is None:
+            return None
+        return [text for kind, _id, text, _rect in children if kind.lower() == "button"]
+
+    def focus_mark(self, box):
+        """The text of the control that holds the keyboard focus, as Windows has it."""
+        active = self.probe("active", "-") or ""
+        return (active.rstrip("\n").split("\t") + ["", "", ""])[2]
+
+    def text_names(self, win):
+        return [c["name"] for c in wine_accessible.read_controls(self, self.window_name(win))
+                if c["role"] == wine_accessible.ROLE_SYSTEM_TEXT]
+
+    def read_accessible(self, win, name):
+        try:
+            controls = wine_accessible.read_controls(self, self.window_name(win))
+        except HarnessError:
+            return None
+        # A text control before anything else of its name (a label may carry its edit's name).
+        named = [c for c in controls if c["name"] == name]
+        found = [c for c in named if c["role"] == wine_accessible.ROLE_SYSTEM_TEXT] or named
+        if len(found) != 1:
+            return None
+        control = found[0]
+        role = control["role"]
+        return {"role": "text" if role == wine_accessible.ROLE_SYSTEM_TEXT else hex(role),
+                "text": control["value"],
+                "editable": not control["state"] & wine_accessible.STATE_SYSTEM_READONLY,
+                "caret": None}
+
+    def listen_to_results_box(self, program):
+        listener = wine_accessible.ValueChangeListener(self, self.window_name(
+            self.main_window(program)))
+        return lambda: [None] * listener.told(wine_accessible.RESULTS_BOX_CLASS)
+
+    def window_frame(self, win):
+        # Read once the window manager has framed and placed the window, which Wine follows:
+        # not while a move of the window manager's may be on its way.
+        self.placed_client_geometry(win)
+        answer = self.probe("window", self.window_name(win))
+        if not answer:
+            raise HarnessError(f"Windows knows no visible window {self.window_name(win)!r}")
+        left, top, right, bottom, client_width, client_height, screen_w, screen_h = \
+            (int(v) for v in answer.split())
+        return (left, top, right - left, bottom - top), (client_width, client_height), \
+            (screen_w, screen_h)
+
+    def carried_engine(self):
+        with open(os.path.join(os.path.dirname(self.executable), self.engine_name), "rb") as f:
+            return f.read()
+
+    def attributes(self, path):
+        answer = self.probe("attributes", self.windows_path(path))
+        if answer is None:
+            raise HarnessError(f"Windows finds no {path}")
+        return int(answer, 16)
+
+    def engine_is_hidden(self, path):
+        # Wine reports every file as archived; what counts is hidden, not read-only nor system.
+        found = self.attributes(path)
+        return bool(found & HIDDEN) and not found & (READ_ONLY | SYSTEM)
+
+    def library_without_the_engine_entry(self):
+        with open(self.drive_c("windows", "system32", "version.dll"), "rb") as library:
+            return library.read()
+
+    def engines_found_by_search(self):
+        # The program loads its engine by full path only; nothing else is searched.
+        return []
+
+    def planted_library(self):
+        return _setting("VINTRALE_WINE_PLANTED")
+
+    def start_with_marker(self, folder, marker, overrides="", **options):
+        # Wine prefers its own builtin libraries; Windows looks in the program's folder first
+        # for any library that is not one of its known DLLs, as "n,b" makes Wine do.
+        overrides = "winemenubuilder.exe=d" + (";" + overrides if overrides else "")
+        return self.start_program(folder=folder, extra_env={
+            "WINEDLLOVERRIDES": overrides,
+            "VINTRALE_PLANTED_MARKER": self.windows_path(marker)}, **options)
+
+    # --- Windows alone ---------------------------------------------------------------------
 
     def wine(self, *argv, check=True, timeout=DEFAULT_TIMEOUT):
         """Runs a Windows program in this desktop's prefix; its standard output."""
@@ -207,6 +358,17 @@ class WineDesktop(Desktop):
 
     def drive_c(self, *parts):
         return os.path.join(self.prefix, "drive_c", *parts)
+
+
+def _environment(pid):
+    """The environment a process started with, as one block; empty when it is gone."""
+    if pid is None:
+        return b""
+    try:
+        with open(f"/proc/{pid}/environ", "rb") as environ:
+            return b"\0" + environ.read()
+    except OSError:
+        return b""
 
 
 class _PendingSend:

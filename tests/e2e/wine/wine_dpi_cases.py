@@ -4,7 +4,7 @@ import re
 
 from harness import wait_until
 from wine_desktop import WineDesktop
-from wine_window import CAPTION, end_normally, main_window
+from program import CAPTION, end_normally
 
 # The window's declaration at 96 dpi, by control id (100 + its place in the declaration): its
 # parent's id or None, its place in the parent and its size. The timer 时钟1 is no window.
@@ -92,7 +92,7 @@ def controls_scale_with_the_display_and_texts_fit(executable):
     for dpi in (96, 144, 192):
         with WineDesktop(executable, dpi=dpi) as desk:
             program = desk.start_program()
-            win = main_window(desk, program)
+            win = desk.main_window(program)
             window, children = wait_until(
                 lambda: (seen := layout(desk)) and len(seen[1]) >= len(DECLARED) and seen,
                 "the window's controls")

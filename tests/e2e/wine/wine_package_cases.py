@@ -8,7 +8,7 @@ import zipfile
 
 from harness import SkipCase, wait_until
 from wine_desktop import WineDesktop
-from wine_window import end_normally, main_window
+from program import end_normally
 
 ENGINE = "SkinH_EL.dll"
 PUBLISHER = "Harnwick"
@@ -68,7 +68,7 @@ def silent_install_runs_and_uninstall_removes_it(executable):
 
         # The installed program starts from there and ends in order.
         program = desk.start_program(name="vintrale.exe", folder=installed)
-        main_window(desk, program)
+        desk.main_window(program)
         assert os.path.exists(os.path.join(installed, ENGINE)), os.listdir(installed)
         end_normally(desk, program)
 

@@ -7,9 +7,9 @@ import os
 import subprocess
 import tempfile
 
-from accessibility_cases import PROBE, RESULTS_NAME
-from draw_cases import BRANDING, CAPTION, check_tickets
 from harness import Desktop, HarnessError, wait_until
+from linux_desktop import ATSPI_PROBE as PROBE
+from program import BRANDING, CAPTION, RESULTS_NAME, check_tickets
 from session_bus import SessionBus
 
 

@@ -1,33 +1,31 @@
-"""Start-up and shutdown of the real program on a desktop with a window manager."""
+"""Start-up and shutdown of the program on a desktop with a window manager."""
 
-from harness import Desktop, HarnessError
-
-CAPTION = "Vintrale"
-OUTER_SIZE = (384, 303)
-CLOSE_QUESTION = "提示！"
-
-
-def expected_place(screen):
-    # Centred on the whole screen, rounded toward zero, frame included.
-    return ((screen[0] - OUTER_SIZE[0]) // 2, (screen[1] - OUTER_SIZE[1]) // 2)
+from desktop_fixture import open_desktop
+from harness import HarnessError
+from program import CAPTION, CLOSE_QUESTION, OUTER_SIZE
 
 
 def window_centred_at_its_outer_size(executable):
     # Odd and even leftovers on both axes: 1024x768 leaves 465 rows, 1280x1024 leaves 721.
     for screen in [(1024, 768), (1280, 1024), (800, 600)]:
-        with Desktop(executable, screen=screen) as desk:
-            desk.start_program()
-            win = desk.wait_window(CAPTION)
-            x, y, width, height = desk.outer_geometry(win)
+        with open_desktop(executable, screen=screen) as desk:
+            program = desk.start_program()
+            win = desk.main_window(program)
+            _cx, _cy, x_width, x_height = desk.placed_client_geometry(win)
+            (x, y, width, height), client, seen_screen = desk.window_frame(win)
+            assert seen_screen == screen, f"the program sees a screen of {seen_screen}"
             assert (width, height) == OUTER_SIZE, f"{screen}: outer size {width}x{height}"
-            assert (x, y) == expected_place(screen), f"{screen}: placed at {x},{y}"
+            # Centred on the whole screen, rounded toward zero, frame included.
+            expected = ((screen[0] - width) // 2, (screen[1] - height) // 2)
+            assert (x, y) == expected, f"{screen}: placed at {x},{y}, not {expected}"
+            # The X window is the client area; it must be what the program's system says it is.
+            assert (x_width, x_height) == client, f"X client {x_width}x{x_height}, {client}"
 
 
 def window_cannot_be_resized(executable):
-    with Desktop(executable) as desk:
-        desk.start_program()
-        win = desk.wait_window(CAPTION)
-        _x, _y, width, height = desk.client_geometry(win)
+    with open_desktop(executable) as desk:
+        win = desk.main_window(desk.start_program())
+        _x, _y, width, height = desk.placed_client_geometry(win)
         hints = desk.size_hints(win)
         assert hints.get("minimum") == hints.get("maximum") == (width, height), hints
         actions = desk.allowed_actions(win)
@@ -44,9 +42,8 @@ DECOR_ALL, DECOR_TITLE, DECOR_MENU, DECOR_MINIMIZE, DECOR_MAXIMIZE = 0x1, 0x8, 0
 
 
 def caption_bar_asks_for_menu_and_close_only(executable):
-    with Desktop(executable) as desk:
-        desk.start_program()
-        win = desk.wait_window(CAPTION)
+    with open_desktop(executable) as desk:
+        win = desk.main_window(desk.start_program())
         hints = desk.motif_hints(win)
         assert hints is not None, "no _MOTIF_WM_HINTS: the window manager decides the buttons"
         flags, functions, decorations = hints
@@ -59,19 +56,15 @@ def caption_bar_asks_for_menu_and_close_only(executable):
         assert decorations & DECOR_TITLE and decorations & DECOR_MENU, offered
 
 
-def close_and_expect_exit(desk, program, win, keys):
-    desk.key(win, *keys)
-    # No to "minimise to the tray?" lets the close go ahead.
-    desk.answer_box(CLOSE_QUESTION, "n")
-    status = program.wait_exit()
-    assert status == 0, f"exit status {status} after {keys}"
-
-
 def closing_ends_with_status_zero(executable):
+    # Esc and the window manager's close both ask the question; No lets the close go ahead.
     for keys in [("alt+F4",), ("Escape",)]:
-        with Desktop(executable) as desk:
+        with open_desktop(executable) as desk:
             program = desk.start_program()
-            win = desk.wait_window(CAPTION)
-            close_and_expect_exit(desk, program, win, keys)
+            win = desk.main_window(program)
+            desk.key(win, *keys)
+            desk.answer_box(CLOSE_QUESTION, "n")
+            status = program.wait_exit()
+            assert status == 0, f"exit status {status} after {keys}"
             if desk.find_windows(CAPTION, visible_only=False):
                 raise HarnessError(f"window left behind after {keys}")

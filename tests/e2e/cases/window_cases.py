@@ -1,11 +1,10 @@
 """The main window under a real window manager: dragging its background, presses that stay with
-their control, coming back in place, no command line."""
+their control, coming back in place."""
 
-from harness import Desktop, wait_until
+from desktop_fixture import open_desktop
+from harness import wait_until
+from program import CLOSE_QUESTION, COUNT, START_STOP
 
-CAPTION = "Vintrale"
-BRANDING = "Vintrale Harnwick出品-www.harnwick.com"
-CLOSE_QUESTION = "提示！"
 OFFSET = (60, -45)
 # A drag on the background after one that must not move the window: once the window manager has
 # moved the window by this, it would long have shown a move of the first drag too.
@@ -16,8 +15,6 @@ TOLERANCE = 4
 
 BACKGROUND = (273, 150)  # between the results box and the buttons
 COUNT_LABEL = (312, 182)  # 标签1
-COUNT = (348, 183)  # 编辑框2
-START_STOP = (332, 38)  # 按钮1
 
 # Points in the client area, from the window's declaration.
 MOVING_POINTS = [
@@ -98,18 +95,16 @@ def settled_geometry(desk, win):
 
 def dragging_the_background_moves_the_window(executable):
     for name, point in MOVING_POINTS:
-        with Desktop(executable) as desk:
-            desk.start_program()
-            win = desk.wait_window(CAPTION)
+        with open_desktop(executable) as desk:
+            win = desk.main_window(desk.start_program())
             origin = drag(desk, win, point, OFFSET, expect_move=True)
             wait_moved_by(desk, win, origin, OFFSET, name)
 
 
 def presses_on_controls_never_move_the_window(executable):
     for name, point in STILL_POINTS:
-        with Desktop(executable) as desk:
-            desk.start_program()
-            win = desk.wait_window(CAPTION)
+        with open_desktop(executable) as desk:
+            win = desk.main_window(desk.start_program())
             origin = drag(desk, win, point, OFFSET, expect_move=False)
             # Once this drag has moved the window, a move of the first would show too.
             drag(desk, win, BACKGROUND, CONTROL_OFFSET, expect_move=True)
@@ -117,9 +112,8 @@ def presses_on_controls_never_move_the_window(executable):
 
 
 def a_press_anywhere_on_the_check_box_toggles_it(executable):
-    with Desktop(executable) as desk:
-        desk.start_program()
-        win = desk.wait_window(CAPTION)
+    with open_desktop(executable) as desk:
+        win = desk.main_window(desk.start_program())
         desk.click_child(win, *STILL_POINTS[2][1])
         # Timed mode with no seconds: the run stops at its first tick with the error.
         desk.click_child(win, *START_STOP)
@@ -127,9 +121,8 @@ def a_press_anywhere_on_the_check_box_toggles_it(executable):
 
 
 def dragging_by_the_count_label_keeps_the_keyboard_focus(executable):
-    with Desktop(executable) as desk:
-        desk.start_program()
-        win = desk.wait_window(CAPTION)
+    with open_desktop(executable) as desk:
+        win = desk.main_window(desk.start_program())
         desk.click_child(win, *COUNT)
         desk.press("ctrl+a", "BackSpace")
         origin = drag(desk, win, COUNT_LABEL, OFFSET, expect_move=True)
@@ -143,34 +136,9 @@ def dragging_by_the_count_label_keeps_the_keyboard_focus(executable):
                    f"the typed digits in 编辑框2 (clipboard {desk.clipboard_text()!r})")
 
 
-def qt_command_line_options_change_nothing(executable):
-    with Desktop(executable) as desk:
-        plain = desk.start_program()
-        win = desk.wait_window(CAPTION)
-        # The window manager frames a window just shown a moment later, and a window that is
-        # being framed cannot be grabbed.
-        left, top, width, height = desk.placed_client_geometry(win)
-        desk.move_pointer(left + width + 20, top + height + 20)  # off the window
-        reference = desk.settled_grab(win, 0, 0, width, height)
-        desk.key(win, "Escape")
-        desk.answer_box(CLOSE_QUESTION, "n")
-        assert plain.wait_exit() == 0
-
-        desk.start_program(arguments=["-reverse", "-qwindowtitle", "X", "-session", "abc"])
-        win = desk.wait_window(CAPTION)
-        assert desk.window_name(win) == CAPTION
-        desk.placed_client_geometry(win)
-        # Mirrored or restyled, the window would never look as it does without the options.
-        wait_until(lambda: desk.grab(win, 0, 0, width, height) == reference,
-                   "the window to look as it does without the options")
-        desk.click_child(win, *START_STOP)  # 按钮1 where the declaration puts it
-        desk.wait_caption(win, BRANDING)
-
-
 def window_comes_back_where_it_was_left(executable):
-    with Desktop(executable) as desk:
-        desk.start_program()
-        win = desk.wait_window(CAPTION)
+    with open_desktop(executable) as desk:
+        win = desk.main_window(desk.start_program())
         origin = drag(desk, win, BACKGROUND, OFFSET, expect_move=True)
         wait_moved_by(desk, win, origin, OFFSET, "background")
         moved = settled_geometry(desk, win)

@@ -1,30 +1,20 @@
-"""Hiding to the notification area and coming back, through trayer as the tray host."""
+"""Hiding in the notification area and coming back, with trayer as the tray host (under Wine its
+explorer docks the icon there)."""
 
-from harness import Desktop, HarnessError, wait_until
+from desktop_fixture import open_desktop
+from harness import HarnessError, wait_until
+from program import (CLOSE_QUESTION, SECONDS, START_STOP, TIMED_MODE, check_tickets,
+                     copy_results, hide_to_tray, set_line_edit, wait_shown_without_icon)
 
-CAPTION = "Vintrale"
-CLOSE_QUESTION = "提示！"
 SHOW_WINDOW, EXIT_PROGRAM = 0, 1  # the tray menu's items, top first
-
-
-def hide_to_tray(desk, win, keys=("Escape",)):
-    desk.key(win, *keys)
-    desk.answer_box(CLOSE_QUESTION, "y")
-    wait_until(lambda: not desk.is_mapped(win), "the window to leave the screen")
-    desk.tray_icon_geometry()  # waits for the icon
-
-
-def wait_shown_without_icon(desk, win):
-    wait_until(lambda: desk.is_mapped(win), "the window to come back")
-    wait_until(lambda: not desk.tray_icons(), "the tray icon to go")
 
 
 def double_click_brings_window_back(executable):
     # Both ways of asking to close lead to the same question and the same hiding.
     for keys in [("Escape",), ("alt+F4",)]:
-        with Desktop(executable) as desk:
+        with open_desktop(executable) as desk:
             program = desk.start_program()
-            win = desk.wait_window(CAPTION)
+            win = desk.main_window(program)
             place = desk.outer_geometry(win)
             hide_to_tray(desk, win, keys)
             assert program.running(), f"{keys}: Yes must keep the program running"
@@ -35,12 +25,15 @@ def double_click_brings_window_back(executable):
             wait_until(lambda: desk.outer_geometry(win) == place,
                        f"the window back at {place} (now {desk.outer_geometry(win)})")
             assert program.running()
+            # And again: the icon comes back for a second hiding.
+            hide_to_tray(desk, desk.main_window(program), keys)
+            desk.click_tray_icon(repeat=2)
+            wait_shown_without_icon(desk, win)
 
 
 def single_click_on_icon_does_nothing(executable):
-    with Desktop(executable) as desk:
-        desk.start_program()
-        win = desk.wait_window(CAPTION)
+    with open_desktop(executable) as desk:
+        win = desk.main_window(desk.start_program())
         hide_to_tray(desk, win)
         desk.click_tray_icon()
         # A double-click a moment later must still be read as the only toggle.
@@ -50,9 +43,9 @@ def single_click_on_icon_does_nothing(executable):
 
 def tray_menu_items(executable):
     for item in (SHOW_WINDOW, EXIT_PROGRAM):
-        with Desktop(executable) as desk:
+        with open_desktop(executable) as desk:
             program = desk.start_program()
-            win = desk.wait_window(CAPTION)
+            win = desk.main_window(program)
             hide_to_tray(desk, win)
             desk.click_tray_icon(button=3)
             menu = desk.wait_popup_menu(program)
@@ -68,12 +61,33 @@ def tray_menu_items(executable):
 
 
 def dismissing_tray_menu_changes_nothing(executable):
-    with Desktop(executable) as desk:
+    with open_desktop(executable) as desk:
         program = desk.start_program()
-        win = desk.wait_window(CAPTION)
+        win = desk.main_window(program)
         hide_to_tray(desk, win)
         desk.click_tray_icon(button=3)
         menu = desk.wait_popup_menu(program)
         desk.dismiss_popup_menu(menu)
         assert program.running() and not desk.is_mapped(win)
         assert len(desk.tray_icons()) == 1
+
+
+def timed_run_ends_by_itself_even_from_the_tray(executable):
+    with open_desktop(executable) as desk:
+        program = desk.start_program()
+        win = desk.main_window(program)
+        desk.click_child(win, *TIMED_MODE)
+        # Long enough that the window is surely in the tray before the run ends, however busy
+        # the machine: the question and its answer take a few round trips.
+        set_line_edit(desk, win, SECONDS, "8")
+        desk.click_child(win, *START_STOP)
+        # Any elapsed time: a slow look may miss the first second.
+        wait_until(lambda: desk.window_name(win).startswith("Vintrale-["),
+                   f"the elapsed-time caption (now {desk.window_name(win)!r})")
+        hide_to_tray(desk, win)
+
+        # The end of the run brings the window back and takes the icon away.
+        wait_shown_without_icon(desk, win)
+        assert desk.window_name(win) == "Vintrale-[00：00：08]", desk.window_name(win)
+        check_tickets(copy_results(desk, win), 5)
+        assert program.running()

@@ -1,6 +1,6 @@
-"""What the program does when its surroundings fail: no tray or a tray that goes, a clipboard
-taken away, no browser hand-off, unusable engine files, racing starts, signals, a display that
-dies, and hostile text pasted into the edit boxes."""
+"""What the Linux program does when its surroundings fail: no tray or a tray that goes, no
+browser hand-off, unusable engine files, signals, a display that dies. (What both programs meet,
+a clipboard taken away, racing starts, hostile pasted text, is cases/fault_cases.py.)"""
 
 import itertools
 import os
@@ -10,24 +10,13 @@ import signal
 import subprocess
 import tempfile
 
-from draw_cases import (COPY, COUNT, SECONDS, START_STOP, TIMED_MODE, RESULTS_BOX, check_tickets,
-                        copy_results)
-from guard_cases import (ENGINE, ERROR, REFUSAL, end_normally, installed_library_folder,
-                         main_window_of, searchable_engines, windows_of)
-from harness import Desktop, HarnessError, die_with_parent, wait_until
-from tray_cases import hide_to_tray
+from harness import HarnessError, die_with_parent, wait_until
+from linux_desktop import LinuxDesktop
+from linux_install_cases import installed_library_folder
+from program import (CAPTION, CLOSE_QUESTION, COPY, ERROR, REFUSAL, RESULTS_BOX, START_STOP,
+                     end_normally, hide_to_tray)
 
-CAPTION = "Vintrale"
-CLOSE_QUESTION = "提示！"
-TICKET_CEILING = 500000
-
-
-def close_and_end(desk, program, win):
-    """Esc, No to the tray question: the orderly end, status 0, whatever the caption reads."""
-    desk.key(win, "Escape")
-    desk.answer_box(CLOSE_QUESTION, "n")
-    status = program.wait_exit()
-    assert status == 0, f"ended with {status}"
+ENGINE = LinuxDesktop.engine_name
 
 
 def window_state(desk, win):
@@ -51,7 +40,7 @@ def bring_back_from_task_bar(desk, win):
 
 
 def no_tray_at_all_minimises_to_the_task_bar(executable):
-    with Desktop(executable, tray=False) as desk:
+    with LinuxDesktop(executable, tray=False) as desk:
         program = desk.start_program()
         win = desk.wait_window(CAPTION)
         desk.key(win, "Escape")
@@ -62,7 +51,7 @@ def no_tray_at_all_minimises_to_the_task_bar(executable):
 
 
 def tray_gone_while_hidden_brings_the_window_back(executable):
-    with Desktop(executable) as desk:
+    with LinuxDesktop(executable) as desk:
         program = desk.start_program()
         win = desk.wait_window(CAPTION)
         hide_to_tray(desk, win)
@@ -82,7 +71,7 @@ def tray_gone_while_hidden_brings_the_window_back(executable):
 
 
 def tray_that_comes_after_the_start_is_used(executable):
-    with Desktop(executable, tray=False) as desk:
+    with LinuxDesktop(executable, tray=False) as desk:
         program = desk.start_program()
         win = desk.wait_window(CAPTION)
         desk.start_tray()
@@ -92,29 +81,8 @@ def tray_that_comes_after_the_start_is_used(executable):
         end_normally(desk, program)
 
 
-def draw_once(desk, win):
-    """Starts a run, waits until the box shows something else than before it, and stops."""
-    before = desk.grab(win, *RESULTS_BOX)
-    desk.click_child(win, *START_STOP)
-    wait_until(lambda: desk.grab(win, *RESULTS_BOX) != before, "a draw")
-    desk.click_child(win, *START_STOP)
-
-
-def clipboard_taken_right_after_the_copy(executable):
-    with Desktop(executable) as desk:
-        program = desk.start_program()
-        win = desk.wait_window(CAPTION)
-        draw_once(desk, win)
-        tickets = copy_results(desk, win)
-        check_tickets(tickets, 5)
-        desk.set_clipboard_text("taken by another program")
-        # Losing the clipboard is no fault of ours: the next copy simply takes it back.
-        assert copy_results(desk, win) == tickets
-        close_and_end(desk, program, win)
-
-
 def no_browser_hand_off_on_the_path(executable):
-    with Desktop(executable) as desk:
+    with LinuxDesktop(executable) as desk:
         empty = os.path.join(desk.folder, "empty-path")
         os.makedirs(empty)
         program = desk.start_program(extra_env={"PATH": empty})
@@ -123,7 +91,7 @@ def no_browser_hand_off_on_the_path(executable):
         # The next click is answered only after the trend click was: nothing came of it.
         desk.click_child(win, *COPY)
         box = desk.wait_window("提示")
-        assert windows_of(desk, program) == sorted([CAPTION, "提示"]), windows_of(desk, program)
+        assert desk.windows_of(program) == sorted([CAPTION, "提示"]), desk.windows_of(program)
         desk.key(box, "Return")
         desk.wait_gone("提示")
         end_normally(desk, program)
@@ -140,7 +108,7 @@ def without_write_permission(argv):
 def unwritable_program_folder(executable):
     # Either the engine comes from the installed library folder, or the program
     # stops with the error box; nothing is written either way.
-    with Desktop(executable) as desk:
+    with LinuxDesktop(executable) as desk:
         for label, with_library in (("with the library folder", True), ("alone", False)):
             prefix = os.path.join(desk.folder, "library" if with_library else "alone")
             bin_folder = os.path.join(prefix, "bin")
@@ -151,7 +119,7 @@ def unwritable_program_folder(executable):
                 with open(os.path.join(os.path.dirname(executable), ENGINE), "rb") as built, \
                         open(os.path.join(library, ENGINE), "wb") as copy:
                     copy.write(built.read())
-            elif searchable_engines():
+            elif desk.engines_found_by_search():
                 raise HarnessError("an engine the search finds spoils this case")
             name = "vintrale-ro"
             with open(executable, "rb") as built, open(os.path.join(bin_folder, name), "wb") as f:
@@ -163,7 +131,7 @@ def unwritable_program_folder(executable):
                                                                                desk.folder),
                                              wrap=without_write_permission)
                 if with_library:
-                    main_window_of(desk, program)
+                    desk.main_window(program)
                     end_normally(desk, program)
                 else:
                     box = desk.wait_window(ERROR)
@@ -196,7 +164,7 @@ def engine_entries_that_are_no_engine(executable):
              "library without the function": copy_of(no_function)}
     with open(os.path.join(os.path.dirname(executable), ENGINE), "rb") as built:
         carried = built.read()
-    with Desktop(executable) as desk:
+    with LinuxDesktop(executable) as desk:
         # In a folder the program may write the carried engine takes the entry's place; in one
         # it may not, the entry stays exactly as it was and the start ends with the error box.
         for (label, make), writable in itertools.product(cases.items(), (True, False)):
@@ -205,7 +173,7 @@ def engine_entries_that_are_no_engine(executable):
             os.makedirs(folder)
             entry = os.path.join(folder, ENGINE)
             make(entry)
-            if searchable_engines():
+            if desk.engines_found_by_search():
                 raise HarnessError("an engine the search finds spoils this case")
             before = os.lstat(entry)
             if not writable:
@@ -216,50 +184,20 @@ def engine_entries_that_are_no_engine(executable):
             program = desk.start_program(name=None if writable else program_name, folder=name,
                                          wrap=None if writable else without_write_permission)
             if writable:
-                main_window_of(desk, program)
+                desk.main_window(program)
                 assert not os.path.islink(entry), f"{label}: still a link"
                 with open(entry, "rb") as now:
                     assert now.read() == carried, f"{label}: not replaced by the carried engine"
                 end_normally(desk, program)
                 continue
             box = desk.wait_window(ERROR)
-            assert windows_of(desk, program) == [ERROR], f"{label}: {windows_of(desk, program)}"
+            assert desk.windows_of(program) == [ERROR], f"{label}: {desk.windows_of(program)}"
             desk.key(box, "Return")
             status = program.wait_exit()
             assert status == 255, f"{label}: ended with {status}"
             after = os.lstat(entry)
             assert (after.st_ino, after.st_size, after.st_mtime_ns) == (
                 before.st_ino, before.st_size, before.st_mtime_ns), f"{label}: replaced"
-
-
-def two_starts_in_the_same_instant(executable):
-    with Desktop(executable) as desk:
-        # A Return meant for a box may meet a main window that has just come up and open the
-        # trend page: keep that from reaching a browser.
-        desk.fake_command("xdg-open")
-        first = desk.start_program()
-        second = desk.start_program(name=first.name)
-        programs = [first, second]
-
-        def settled():
-            # Every refusal is answered as it comes; both may refuse, as each saw the other. The
-            # one that runs on shows its window and nothing else; a refused one ends.
-            for box in desk.find_windows(REFUSAL):
-                desk._run(["xdotool", "windowactivate", "--sync", str(box), "key", "Return"],
-                          check=False)
-            if desk.find_windows(REFUSAL):
-                return False
-            running = [p for p in programs if p.running()]
-            return len(running) <= 1 and all(windows_of(desk, p) == [CAPTION] for p in running)
-
-        wait_until(settled, "one start at most to run on, and every refused one to end")
-        for program in programs:
-            if not program.running():
-                status = program.wait_exit()
-                assert status == 0, f"a refused start ended with {status}"
-        for program in programs:
-            if program.running():
-                end_normally(desk, program)
 
 
 def churning(desk, win):
@@ -278,9 +216,9 @@ def end_signals_during_a_run(executable):
     for number in (signal.SIGTERM, signal.SIGINT):
         for situation in (churning, asking_to_close):
             what = f"{number.name} {situation.__name__.replace('_', ' ')}"
-            with Desktop(executable) as desk:
+            with LinuxDesktop(executable) as desk:
                 program = desk.start_program(folder="fresh")
-                win = main_window_of(desk, program)
+                win = desk.main_window(program)
                 situation(desk, win)
                 os.kill(program.pid, number)
                 status = program.wait_exit()
@@ -293,9 +231,9 @@ def end_signals_during_a_run(executable):
 def refusal_waiting(desk):
     """A second start of a running executable, its "不支持多开！" box up and unanswered."""
     first = desk.start_program()
-    main_window_of(desk, first)
+    desk.main_window(first)
     second = desk.start_program(name=first.name)
-    wait_until(lambda: windows_of(desk, second) == [REFUSAL], "the refusal of the second start")
+    wait_until(lambda: desk.windows_of(second) == [REFUSAL], "the refusal of the second start")
     return second
 
 
@@ -304,10 +242,10 @@ def error_waiting(desk):
     engine's name (a file there would be replaced by the carried engine, and the start go on)."""
     folder = os.path.join(desk.folder, f"damaged-{len(desk.programs)}")
     os.makedirs(os.path.join(folder, ENGINE))
-    if searchable_engines():
+    if desk.engines_found_by_search():
         raise HarnessError("an engine the search finds spoils this case")
     program = desk.start_program(folder=os.path.basename(folder))
-    wait_until(lambda: windows_of(desk, program) == [ERROR], "the error box of the start")
+    wait_until(lambda: desk.windows_of(program) == [ERROR], "the error box of the start")
     return program
 
 
@@ -317,7 +255,7 @@ START_UP_BOXES = [(refusal_waiting, 0), (error_waiting, 255)]
 
 
 def end_signals_while_a_start_up_box_waits(executable):
-    with Desktop(executable) as desk:
+    with LinuxDesktop(executable) as desk:
         for number in (signal.SIGTERM, signal.SIGINT):
             for box_up, expected in START_UP_BOXES:
                 what = f"{number.name} with {box_up.__name__.replace('_', ' ')}"
@@ -330,7 +268,7 @@ def end_signals_while_a_start_up_box_waits(executable):
 
 
 def display_going_away_ends_the_program(executable):
-    with Desktop(executable) as desk:
+    with LinuxDesktop(executable) as desk:
         program = desk.start_program()
         win = desk.wait_window(CAPTION)
         desk.click_child(win, *START_STOP)
@@ -402,74 +340,3 @@ def no_display_says_so_in_one_line_and_ends_with_status_one(executable):
         shutil.rmtree(folder, ignore_errors=True)
 
 
-def paste(desk, win, centre, text):
-    desk.set_clipboard_text(text)
-    desk.click_child(win, *centre)
-    desk.press("ctrl+a", "ctrl+v")
-
-
-# Text pasted into the count box, and the tickets a draw then shows. In this order every draw
-# changes what the box shows.
-PASTED_COUNTS = [
-    ("4" + "x" * 99999, 4),
-    ("１２", 12),
-    ("+-5", 0),
-    ("99999999999", TICKET_CEILING),
-    ("-2147483649", 0),
-]
-
-# Text pasted into the seconds box, and the seconds a timed run then lasts (None: on and on).
-PASTED_SECONDS = [
-    ("1" + "x" * 99999, 1),
-    ("２", 2),
-    ("+-5", 0),
-    ("99999999999", None),
-    ("-2147483649", 0),
-]
-
-
-def pasted_texts_in_the_count_box(executable):
-    with Desktop(executable) as desk:
-        program = desk.start_program()
-        win = desk.wait_window(CAPTION)
-        for text, tickets in PASTED_COUNTS:
-            paste(desk, win, COUNT, text)
-            draw_once(desk, win)
-            if tickets == 0:
-                desk.click_child(win, *COPY)
-                desk.answer_box("提示", "Return")
-            elif tickets == TICKET_CEILING:
-                # Eleven megabytes through the clipboard would test the X server; the count
-                # itself is the GUI tests' business. The copy of them all must still succeed.
-                desk.click_child(win, *COPY)
-                desk.answer_box("恭喜！", "Return", timeout=120)
-            else:
-                check_tickets(copy_results(desk, win), tickets)
-        assert program.running()
-        close_and_end(desk, program, win)
-
-
-def pasted_texts_in_the_seconds_box(executable):
-    with Desktop(executable) as desk:
-        program = desk.start_program()
-        win = desk.wait_window(CAPTION)
-        paste(desk, win, COUNT, "1")
-        desk.click_child(win, *TIMED_MODE)
-        for text, seconds in PASTED_SECONDS:
-            paste(desk, win, SECONDS, text)
-            desk.click_child(win, *START_STOP)
-            if seconds is None:
-                wait_until(lambda: desk.window_name(win).startswith("Vintrale-[") and
-                           desk.window_name(win) != "Vintrale-[00：00：00]",
-                           f"{text[:12]!r}: the run to go past its first second")
-                desk.click_child(win, *START_STOP)
-            else:
-                # The tick that shows the last second also ends the run, before any click of
-                # ours is answered. Each case ends on another caption than the one before.
-                end = f"Vintrale-[00：00：{seconds:02d}]"
-                wait_until(lambda: desk.window_name(win) == end,
-                           f"{text[:12]!r}: the run to end by itself at {end}"
-                           f" (now {desk.window_name(win)!r})")
-            check_tickets(copy_results(desk, win), 1)
-        assert program.running()
-        close_and_end(desk, program, win)
