@@ -22,7 +22,7 @@ constexpr int ticketsPerPass = 1'000'000;
 constexpr int passes = 5;
 
 // The clock the program's draw reads: the boot clock on Linux, the tick count on Windows.
-std::uint32_t readRealClock(void*) {
+std::uint32_t readRealClock(void* /*context*/) {
 #ifdef _WIN32
     return static_cast<std::uint32_t>(GetTickCount());
 #else

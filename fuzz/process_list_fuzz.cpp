@@ -29,7 +29,7 @@ std::string baseName(std::string_view path) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     const fs::path shm("/dev/shm");
     const fs::path base = fs::is_directory(shm) ? shm : fs::temp_directory_path();
     root = base / ("vintrale-fuzz-proc-" + std::to_string(::getpid()));

@@ -18,6 +18,7 @@ QWidget* window = nullptr;
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-non-const-parameter): libFuzzer fixes this signature
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(*argc, *argv);

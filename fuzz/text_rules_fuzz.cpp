@@ -9,7 +9,7 @@
 namespace {
 
 int sign(int value) {
-    return (value > 0) - (value < 0);
+    return static_cast<int>(value > 0) - static_cast<int>(value < 0);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ std::unique_ptr<CharFormat> newStartFormat() {
 
 RandomSource bootClockSource(SystemLayer& system) {
     const BootClock clock = system.bootClock();
-    return RandomSource(clock.read, clock.context);
+    return {clock.read, clock.context};
 }
 
 } // namespace

@@ -47,7 +47,7 @@ template <int K> void pickStep(RandomSource& random, std::array<std::int32_t, 6>
 
 template <int... K>
 void pickAll(RandomSource& random, std::array<std::int32_t, 6>& picks,
-             std::integer_sequence<int, K...>) {
+             std::integer_sequence<int, K...> /*steps*/) {
     (pickStep<K>(random, picks), ...);
 }
 

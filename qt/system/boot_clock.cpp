@@ -40,7 +40,7 @@ std::uint32_t millisecondsSinceBoot() {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ns / 1'000'000));
 }
 
-std::uint32_t readBootClock(void*) {
+std::uint32_t readBootClock(void* /*context*/) {
     return millisecondsSinceBoot();
 }
 

@@ -7,7 +7,7 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
-#include <stdio.h>
+#include <stdio.h> // NOLINT(modernize-deprecated-headers): renameat2 is glibc's, not <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 

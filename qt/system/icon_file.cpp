@@ -14,7 +14,7 @@ QIcon iconFromFileData(const QByteArray& data) {
     if (!image.loadFromData(data, "ICO")) {
         return {};
     }
-    return QIcon(QPixmap::fromImage(image));
+    return {QPixmap::fromImage(image)};
 }
 
 } // namespace vintrale

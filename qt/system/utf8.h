@@ -14,7 +14,7 @@ inline QString toQString(std::string_view utf8) {
 
 inline std::string toUtf8(const QString& text) {
     const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 } // namespace vintrale

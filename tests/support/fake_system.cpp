@@ -17,7 +17,7 @@ MessageAnswer FakeSystem::showMessageBox(std::string_view text, std::string_view
 
 void FakeSystem::fatalError(std::string_view message) {
     fatalErrors.emplace_back(message);
-    steps.push_back("fatal error");
+    steps.emplace_back("fatal error");
 }
 
 bool FakeSystem::putClipboardText(std::string_view text) {
@@ -35,7 +35,7 @@ bool FakeSystem::openWithShell(std::string_view operation, std::string_view targ
 }
 
 std::vector<ProcessEntry> FakeSystem::listProcesses() {
-    steps.push_back("list processes");
+    steps.emplace_back("list processes");
     return processes;
 }
 
@@ -72,7 +72,7 @@ bool FakeSystem::bindSkinEngine(const std::optional<std::string>& programDirecto
 
 int FakeSystem::attachSkin(std::span<const std::byte> skinData,
                            const SkinAttachArguments& arguments) {
-    steps.push_back("attach");
+    steps.emplace_back("attach");
     attaches.push_back({std::vector<std::byte>(skinData.begin(), skinData.end()), arguments});
     return 0;
 }

@@ -23,6 +23,7 @@ public:
     ~ScriptedMessageBoxes() { setMessageBoxScript({}); }
     ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
     ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
+    // NOLINTNEXTLINE(readability-convert-member-functions-to-static): swaps what this guard undoes
     void replace(MessageBoxScript script) { setMessageBoxScript(std::move(script)); }
 };
 
@@ -88,7 +89,8 @@ private:
         static CollectedLog* current = nullptr;
         return current;
     }
-    static void collect(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    static void collect(QtMsgType /*type*/, const QMessageLogContext& context,
+                        const QString& message) {
         collector()->lines.append(QString::fromLatin1(context.category) + QStringLiteral(": ") +
                                   message);
     }

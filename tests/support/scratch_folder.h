@@ -13,7 +13,7 @@ inline std::filesystem::path freshScratchFolder(const std::filesystem::path& roo
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(test->test_suite_name()) + "." + test->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    const std::filesystem::path folder = root / name;
+    std::filesystem::path folder = root / name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -41,7 +41,7 @@ TEST_F(ResultsDisplayTest, WritesAsManyTicketLinesAsTheCountSays) {
         {"5", 5},  {"1", 1},    {"", 0},    {"abc", 0}, {"0", 0},     {"-3", 0},
         {"５", 5}, {"　7x", 7}, {" 7x", 7}, {"+2", 2},  {"12 3", 12}, {"2", 2},
     };
-    const std::regex ticketLine("^(\\d\\d ){6}\\+(0[1-9]|1[0-6])$");
+    const std::regex ticketLine(R"(^(\d\d ){6}\+(0[1-9]|1[0-6])$)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
         window.countText = c.count;

@@ -105,7 +105,7 @@ TEST(SkinStep, AFileThatIsNotTheCarriedEngineIsReplacedOrStopsTheStart) {
         }
         EXPECT_EQ(applySkin(folder, system), c.starts);
         std::vector<std::string> expected = c.steps;
-        expected.push_back(c.starts ? "attach" : "fatal error");
+        expected.emplace_back(c.starts ? "attach" : "fatal error");
         EXPECT_EQ(system.steps, expected);
         if (c.entry == Entry::differing && c.writable) {
             EXPECT_EQ(system.files.at(enginePath), system.carriedEngine);

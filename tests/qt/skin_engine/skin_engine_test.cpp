@@ -41,7 +41,8 @@ protected:
         static std::vector<QString> collected;
         return collected;
     }
-    static void collectWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    static void collectWarning(QtMsgType type, const QMessageLogContext& /*context*/,
+                               const QString& text) {
         // Only what the style sheet machinery says; the offscreen platform has its own chatter.
         if (type != QtDebugMsg && type != QtInfoMsg &&
             (text.contains(QStringLiteral("stylesheet"), Qt::CaseInsensitive) ||

@@ -83,7 +83,7 @@ protected:
 
 class NewFile : public FileOps, public ::testing::WithParamInterface<WriteWay> {
 protected:
-    bool write(const std::string& path, const FileFiller& fill) const {
+    static bool write(const std::string& path, const FileFiller& fill) {
         return GetParam().write(path, fill, 0644);
     }
 };

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <stdlib.h>
+#include <stdlib.h> // NOLINT(modernize-deprecated-headers): mkdtemp is POSIX, not <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,7 +25,7 @@ constexpr std::size_t maskOffset = pixelOffset + 4096;
 
 Bytes readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::uint32_t le(const Bytes& data, std::size_t at, int width) {

@@ -67,7 +67,7 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     fs::path process(const std::string& entry) {
-        const fs::path folder = root / entry;
+        fs::path folder = root / entry;
         fs::create_directories(folder);
         return folder;
     }

@@ -31,7 +31,7 @@ std::span<const std::byte> bytesOf(const QByteArray& bytes) {
 QByteArray contentOf(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return {bytes.data(), static_cast<qsizetype>(bytes.size())};
 }
 
 void writeFile(const fs::path& path, const QByteArray& bytes) {
@@ -52,7 +52,7 @@ protected:
     }
 
     fs::path enginePath() const { return folder / ".SkinH_EL.so"; }
-    QString carriedSheet() const { return QString::fromUtf8(skinData().mid(5)); }
+    static QString carriedSheet() { return QString::fromUtf8(skinData().mid(5)); }
 
     fs::path folder;
     QtSystemLayer system;
