@@ -16,7 +16,7 @@ using namespace vintrale::bench;
 
 namespace {
 
-std::uint32_t readTickCount(void*) {
+std::uint32_t readTickCount(void* /*context*/) {
     return static_cast<std::uint32_t>(GetTickCount());
 }
 
