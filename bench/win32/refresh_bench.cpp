@@ -41,6 +41,12 @@ CHARFORMAT2W richEditFormat(const CharFormat& format) {
     return converted;
 }
 
+// Paints what is waiting now, as the tick's pending-events step would.
+void paintNow(HWND window) {
+    UpdateWindow(window);
+    GdiFlush();
+}
+
 } // namespace
 
 RefreshBench::RefreshBench()
@@ -89,12 +95,6 @@ RefreshBench::~RefreshBench() {
 
 void RefreshBench::setCount(std::int32_t count) {
     SetWindowTextW(window_.control(ControlRole::countEdit), std::to_wstring(count).c_str());
-}
-
-// Paints what is waiting now, as the tick's pending-events step would.
-void RefreshBench::paintNow(HWND window) {
-    UpdateWindow(window);
-    GdiFlush();
 }
 
 double RefreshBench::oursMilliseconds(std::int32_t count, int runs) {
