@@ -69,7 +69,8 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
+                    int /*show*/) {
     registerYardstickClass(instance, L"VintraleBareRepaint", procedure);
     registerYardstickClass(instance, L"VintraleBareRepaintBox", boxProcedure);
     pictures = {makePicture(RGB(255, 255, 255)), makePicture(RGB(255, 250, 240))};

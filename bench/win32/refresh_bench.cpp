@@ -16,7 +16,7 @@ using namespace vintrale::bench;
 
 namespace {
 
-std::uint32_t readTickCount(void*) {
+std::uint32_t readTickCount(void* /*context*/) {
     return static_cast<std::uint32_t>(GetTickCount());
 }
 
@@ -39,6 +39,12 @@ CHARFORMAT2W richEditFormat(const CharFormat& format) {
     const std::wstring face = wideText(format.faceName);
     face.copy(converted.szFaceName, LF_FACESIZE - 1);
     return converted;
+}
+
+// Paints what is waiting now, as the tick's pending-events step would.
+void paintNow(HWND window) {
+    UpdateWindow(window);
+    GdiFlush();
 }
 
 } // namespace
@@ -89,12 +95,6 @@ RefreshBench::~RefreshBench() {
 
 void RefreshBench::setCount(std::int32_t count) {
     SetWindowTextW(window_.control(ControlRole::countEdit), std::to_wstring(count).c_str());
-}
-
-// Paints what is waiting now, as the tick's pending-events step would.
-void RefreshBench::paintNow(HWND window) {
-    UpdateWindow(window);
-    GdiFlush();
 }
 
 double RefreshBench::oursMilliseconds(std::int32_t count, int runs) {

@@ -41,7 +41,6 @@ public:
 
 private:
     void setCount(std::int32_t count);
-    void paintNow(HWND window);
 
     HINSTANCE instance_;
     CharFormats formats_;

@@ -54,8 +54,7 @@ void PlainGlyphs::clear() {
     metrics_.clear();
 }
 
-PlainGlyphs::Table PlainGlyphs::makeTable(const QTextCharFormat& format,
-                                          const QFont& boxFont) const {
+PlainGlyphs::Table PlainGlyphs::makeTable(const QTextCharFormat& format, const QFont& boxFont) {
     Table table;
     table.format = format;
     if (format.hasProperty(QTextFormat::ForegroundBrush)) {

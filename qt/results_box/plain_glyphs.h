@@ -66,7 +66,7 @@ private:
     };
 
     const Table& tableOf(int format, const ResultsBoxModel& content, const QFont& boxFont);
-    Table makeTable(const QTextCharFormat& format, const QFont& boxFont) const;
+    static Table makeTable(const QTextCharFormat& format, const QFont& boxFont);
     std::optional<Metrics> metricsOf(const std::vector<int>& tables, const ResultsBoxModel& content,
                                      int start, int end, const QFont& boxFont,
                                      const PlainLine& drawn);

@@ -53,7 +53,7 @@ public:
     Span rowSpan(int line, int row) override;
     double xOf(int line, int row, int offset) override;
     int offsetNear(int line, int row, double x) override;
-    int rowsInView(int) override { return rowsInView(); }
+    int rowsInView(int /*position*/) override { return rowsInView(); }
 
     // The text changed: what was laid out goes, and the top line stays inside the text.
     void contentChanged();

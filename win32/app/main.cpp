@@ -3,7 +3,8 @@
 
 #include <windows.h>
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
+                    int /*show*/) {
     // Before anything can load a library by name: only the system folder is searched.
     vintrale::win32::keepLibrarySearchInSystemFolder();
     return vintrale::win32::startRoutine(instance);

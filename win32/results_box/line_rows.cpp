@@ -66,12 +66,13 @@ int rowOfOffset(const std::vector<Row>& rows, int offset) {
 int offsetNearX(const Row& row, std::span<const int> advances, int x) {
     int left = 0;
     for (int i = 0; i < row.length; ++i) {
-        const int advance = advances[static_cast<std::size_t>(row.start + i)];
+        const int at = row.start + i;
+        const int advance = advances[static_cast<std::size_t>(at)];
         if (advance == 0) {
             continue;
         }
         if (x < left + (advance + 1) / 2) {
-            return row.start + i;
+            return at;
         }
         left += advance;
     }

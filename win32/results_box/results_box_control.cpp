@@ -28,7 +28,7 @@ bool ResultsBoxControl::registerClass(HINSTANCE instance) {
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = procedure;
     // The control's address lives in the window's own extra bytes, which no one else writes.
-    windowClass.cbWndExtra = sizeof(ResultsBoxControl*);
+    windowClass.cbWndExtra = sizeof(LONG_PTR);
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_IBEAM);
     windowClass.lpszClassName = className;

@@ -39,7 +39,7 @@ extern "C" int WINAPI SkinH_AttachRes(const unsigned char* data, int size, const
     return static_cast<int>(vintrale::win32::attachSkin(data, size, password));
 }
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE /*module*/, DWORD reason, LPVOID reserved) {
     // Unloaded while the process goes on: our window procedures and the hook must not outlive
     // the code they point into. At process end nothing runs any more, and nothing is let go.
     if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {

@@ -82,7 +82,7 @@ LRESULT frameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bo
 }
 
 LRESULT CALLBACK skinProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                               UINT_PTR role, DWORD_PTR);
+                               UINT_PTR role, DWORD_PTR /*data*/);
 
 void forget(HWND window, UINT_PTR role) {
     auto& list = state().subclassed;
@@ -94,7 +94,7 @@ void subclass(HWND window, UINT_PTR role) {
     if (std::find(list.begin(), list.end(), std::make_pair(window, role)) != list.end()) {
         return;
     }
-    if (SetWindowSubclass(window, &skinProcedure, role, 0)) {
+    if (SetWindowSubclass(window, &skinProcedure, role, 0) != FALSE) {
         list.emplace_back(window, role);
     }
 }
@@ -280,7 +280,7 @@ LRESULT controlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, 
     case BM_SETSTYLE:
     case BM_SETCHECK: {
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        if (IsWindow(window)) {
+        if (IsWindow(window) != FALSE) {
             redraw(window);
         }
         handled = true;
@@ -292,7 +292,7 @@ LRESULT controlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, 
 }
 
 LRESULT CALLBACK skinProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                               UINT_PTR role, DWORD_PTR) {
+                               UINT_PTR role, DWORD_PTR /*data*/) {
     if (message == WM_NCDESTROY) {
         if (state().hotButton == window) {
             state().hotButton = nullptr;
@@ -328,18 +328,18 @@ LRESULT CALLBACK creationHook(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-BOOL CALLBACK adoptChild(HWND window, LPARAM) {
+BOOL CALLBACK adoptChild(HWND window, LPARAM /*unused*/) {
     adopt(window);
     return TRUE;
 }
 
-BOOL CALLBACK adoptTopLevel(HWND window, LPARAM) {
+BOOL CALLBACK adoptTopLevel(HWND window, LPARAM /*unused*/) {
     adopt(window);
     EnumChildWindows(window, &adoptChild, 0);
     return TRUE;
 }
 
-BOOL CALLBACK redrawTopLevel(HWND window, LPARAM) {
+BOOL CALLBACK redrawTopLevel(HWND window, LPARAM /*unused*/) {
     RedrawWindow(window, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     return TRUE;

@@ -36,7 +36,7 @@ private:
 
 bool openClipboard(HWND owner) {
     for (int attempt = 0; attempt < openAttempts; ++attempt) {
-        if (OpenClipboard(owner)) {
+        if (OpenClipboard(owner) != FALSE) {
             return true;
         }
         Sleep(openRetryMs);
@@ -118,7 +118,7 @@ bool putClipboardText(std::string_view utf8) {
     if (!clipboard.isOpen()) {
         return false;
     }
-    if (!EmptyClipboard()) {
+    if (EmptyClipboard() == FALSE) {
         return false;
     }
     HGLOBAL block = textBlock(text);

@@ -114,12 +114,17 @@ public:
         *count = 0;
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT /*index*/, LCID /*locale*/,
+                                          ITypeInfo** /*info*/) override {
         return E_NOTIMPL;
     }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                     UINT*) override {
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID /*unused*/, LPOLESTR* /*names*/, UINT /*count*/,
+                                            LCID /*locale*/, DISPID* /*ids*/) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID /*member*/, REFIID /*unused*/, LCID /*locale*/,
+                                     WORD /*flags*/, DISPPARAMS* /*arguments*/, VARIANT* /*result*/,
+                                     EXCEPINFO* /*exception*/, UINT* /*badArgument*/) override {
         return E_NOTIMPL;
     }
 
@@ -210,8 +215,12 @@ public:
         return standard_->accDoDefaultAction(child);
     }
     // Nothing is set from outside: the controls change by their own keys and the program.
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT /*child*/, BSTR /*name*/) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT /*child*/, BSTR /*value*/) override {
+        return E_NOTIMPL;
+    }
 
     // IOleWindow: the window a reader finds this object from.
     HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override {
@@ -221,7 +230,7 @@ public:
         *window = window_;
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL /*enter*/) override { return E_NOTIMPL; }
 
 private:
     ~DescribedAccessible() { standard_->Release(); }

@@ -65,8 +65,8 @@ using MemoryDc = Holder<HDC, DeleteDeviceContext>;
 class WindowDc {
 public:
     WindowDc() = default;
-    static WindowDc client(HWND window) { return WindowDc(window, GetDC(window)); }
-    static WindowDc whole(HWND window) { return WindowDc(window, GetWindowDC(window)); }
+    static WindowDc client(HWND window) { return {window, GetDC(window)}; }
+    static WindowDc whole(HWND window) { return {window, GetWindowDC(window)}; }
     ~WindowDc() { reset(); }
     WindowDc(WindowDc&& other) noexcept : window_(other.window_), dc_(other.release()) {}
     WindowDc& operator=(WindowDc&& other) noexcept {

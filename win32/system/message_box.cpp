@@ -39,7 +39,7 @@ bool isDialog(HWND window) {
 // close button on a Yes/No box, but not every system that runs the program does (Wine ends it
 // as cancelled), and an answer that is not Yes to the close question would end the program.
 LRESULT CALLBACK questionProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
-                                   UINT_PTR id, DWORD_PTR) {
+                                   UINT_PTR id, DWORD_PTR /*data*/) {
     if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
         return 0;
     }

@@ -12,7 +12,7 @@ namespace vintrale::win32 {
 
 std::optional<std::uint32_t> sessionOfProcess(std::uint32_t processId) {
     DWORD session = 0;
-    if (!ProcessIdToSessionId(processId, &session)) {
+    if (ProcessIdToSessionId(processId, &session) == FALSE) {
         return std::nullopt;
     }
     return session;
@@ -26,8 +26,8 @@ std::vector<ProcessEntry> processSnapshot() {
     }
     PROCESSENTRY32W entry{};
     entry.dwSize = sizeof(entry);
-    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more;
-         more = Process32NextW(snapshot.get(), &entry)) {
+    for (bool more = Process32FirstW(snapshot.get(), &entry) != FALSE; more;
+         more = Process32NextW(snapshot.get(), &entry) != FALSE) {
         // The name field is a fixed array; a name that fills it has no terminating zero.
         std::size_t length = 0;
         while (length < MAX_PATH && entry.szExeFile[length] != L'\0') {

@@ -21,7 +21,7 @@ HMODULE programModule() {
     return GetModuleHandleW(nullptr);
 }
 
-std::uint32_t readTickCount(void*) {
+std::uint32_t readTickCount(void* /*context*/) {
     return static_cast<std::uint32_t>(GetTickCount());
 }
 

@@ -104,10 +104,10 @@ bool MainWindow::create() {
         return false;
     }
     // The class's icons are those of the system's dpi; the window sets its own for its dpi.
-    HICON bigIcon = static_cast<HICON>(LoadImageW(
+    auto* bigIcon = static_cast<HICON>(LoadImageW(
         instance_, resourceName(VINTRALE_ICON_WINDOW), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
         GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED));
-    HICON smallIcon = static_cast<HICON>(LoadImageW(
+    auto* smallIcon = static_cast<HICON>(LoadImageW(
         instance_, resourceName(VINTRALE_ICON_WINDOW), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
         GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
     WNDCLASSEXW existing{};
@@ -116,7 +116,7 @@ bool MainWindow::create() {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof(windowClass);
         windowClass.lpfnWndProc = procedure;
-        windowClass.cbWndExtra = sizeof(MainWindow*); // the window's own, for its object
+        windowClass.cbWndExtra = sizeof(LONG_PTR); // the window's own, for its object
         windowClass.hInstance = instance_;
         windowClass.hIcon = bigIcon;
         windowClass.hIconSm = smallIcon;

@@ -24,8 +24,8 @@ std::vector<HWND>& valueChanges() {
     return told;
 }
 
-void CALLBACK recordValueChange(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
-                                DWORD) {
+void CALLBACK recordValueChange(HWINEVENTHOOK /*hook*/, DWORD /*event*/, HWND window, LONG object,
+                                LONG child, DWORD /*thread*/, DWORD /*time*/) {
     if (object == OBJID_CLIENT && child == CHILDID_SELF) {
         valueChanges().push_back(window);
     }

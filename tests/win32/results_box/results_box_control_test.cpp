@@ -20,7 +20,7 @@ const BoxFormat blueFormat{L"宋体", 320, 0, 0, 0xFF0000};
 // A box of the window's size in a plain top-level window of its own.
 class ResultsBoxTest : public ::testing::Test {
 public:
-    void key(WPARAM code, std::vector<int> held = {}) {
+    void key(WPARAM code, const std::vector<int>& held = {}) {
         HeldKeys keys(held);
         SendMessageW(box->handle(), WM_KEYDOWN, code, 0);
     }
@@ -223,9 +223,9 @@ TEST_F(ResultsBoxTest, ThePaintDrawsEachPieceInItsColour) {
         const int blue = static_cast<int>(pixels[i] & 0xFF);
         const int green = static_cast<int>((pixels[i] >> 8) & 0xFF);
         const int red = static_cast<int>((pixels[i] >> 16) & 0xFF);
-        reddish += red > 200 && green < 100 && blue < 100;
-        bluish += blue > 200 && green < 100 && red < 100;
-        greenish += green > 200 && red < 100 && blue < 100;
+        reddish += (red > 200 && green < 100 && blue < 100) ? 1 : 0;
+        bluish += (blue > 200 && green < 100 && red < 100) ? 1 : 0;
+        greenish += (green > 200 && red < 100 && blue < 100) ? 1 : 0;
     }
     SelectObject(dc, old);
     DeleteObject(bitmap);

@@ -41,7 +41,7 @@ private:
         // shown fails the test by its answer after a while, rather than hanging it.
         for (int look = 0; look < 1000 && box == nullptr; ++look) {
             box = FindWindowW(L"#32770", caption_.c_str());
-            if (box == nullptr || !IsWindowVisible(box)) {
+            if (box == nullptr || IsWindowVisible(box) == FALSE) {
                 box = nullptr;
                 Sleep(10);
             }
@@ -146,7 +146,7 @@ TEST(Clipboard, HeldByAnotherOpenerTheCopyFailsAndChangesNothing) {
     HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     std::thread holder([&] {
-        const BOOL open = OpenClipboard(nullptr);
+        const bool open = OpenClipboard(nullptr) != FALSE;
         SetEvent(opened);
         WaitForSingleObject(release, INFINITE);
         if (open) {

@@ -29,7 +29,7 @@ protected:
                 TrayShell{[this](DWORD message, NOTIFYICONDATAW& record) {
                               calls_.push_back(message);
                               told_ = record;
-                              return message == NIM_DELETE || accepts_.count(message) != 0;
+                              return message == NIM_DELETE || accepts_.contains(message);
                           },
                           [this] { return openShellProcess(); }, retryPeriodMs}) {
         icon_.setAvailabilityHandler([this](bool available) { reports_.push_back(available); });

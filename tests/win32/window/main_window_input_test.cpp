@@ -95,7 +95,7 @@ struct PressWatch {
     int menus = 0;
 
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                      UINT_PTR, DWORD_PTR data) {
+                                      UINT_PTR /*id*/, DWORD_PTR data) {
         auto* watch = reinterpret_cast<PressWatch*>(data);
         switch (message) {
         case WM_SYSCOMMAND:

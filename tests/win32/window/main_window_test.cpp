@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, TheWindowAndItsControlsButTheResultsBoxUseTheSystemsGuiFo
     }
     for (const auto& [name, user] : users) {
         SCOPED_TRACE(::testing::PrintToString(name));
-        const auto font = reinterpret_cast<HFONT>(SendMessageW(user, WM_GETFONT, 0, 0));
+        auto* const font = reinterpret_cast<HFONT>(SendMessageW(user, WM_GETFONT, 0, 0));
         LOGFONTW used{};
         if (GetObjectW(font, sizeof(used), &used) != static_cast<int>(sizeof(used))) {
             ADD_FAILURE() << "no font";
