@@ -2,7 +2,7 @@
 
 import re
 
-from harness import wait_until
+from harness import HarnessError, wait_until
 from wine_desktop import WineDesktop
 from program import CAPTION, end_normally
 
@@ -84,6 +84,23 @@ def darkest_level(pixels):
     return min(max(pixels[i:i + 3]) for i in range(0, len(pixels), 3))
 
 
+def settled_value(read, good, what):
+    """What read() gives once good() holds of it, or, if it never does in the usual wait, what it
+    gave last, so the fault names what was there. A busy machine may show the window before
+    Wine has set its icons or the box has drawn its digit."""
+    seen = []
+
+    def reads_good():
+        seen.append(read())
+        return good(seen[-1])
+
+    try:
+        wait_until(reads_good, what)
+    except HarnessError:
+        pass
+    return seen[-1]
+
+
 def controls_scale_with_the_display_and_texts_fit(executable):
     # One table: every declared rectangle at the dpi, the window's outer size and icons with it,
     # each caption within its control in the control's own font, and the count box's digit in
@@ -102,8 +119,10 @@ def controls_scale_with_the_display_and_texts_fit(executable):
             outer = (at_dpi(OUTER_SIZE[0], dpi), at_dpi(OUTER_SIZE[1], dpi))
             if window["outer"] != outer:
                 faults.append(f"outer size {window['outer']}, not {outer}")
-            icons = window_icon_sizes(desk, win)
-            if icons != {at_dpi(16, dpi), at_dpi(32, dpi)}:
+            wanted_icons = {at_dpi(16, dpi), at_dpi(32, dpi)}
+            icons = settled_value(lambda: window_icon_sizes(desk, win),
+                                  lambda sizes: sizes == wanted_icons, "the window's icons")
+            if icons != wanted_icons:
                 faults.append(f"icons of {sorted(icons)} px, not {at_dpi(16, dpi)} and "
                               f"{at_dpi(32, dpi)}")
             for control, (name, *_declared) in DECLARED.items():
@@ -122,9 +141,11 @@ def controls_scale_with_the_display_and_texts_fit(executable):
                                   f"room for {child['inside'][1]}")
             left, top, right, bottom = children[COUNT_BOX]["rect"]
             border = at_dpi(2, dpi)
-            digit = desk.settled_grab(win, left + border, top + border,
-                                      right - left - 2 * border, bottom - top - 2 * border)
-            level = darkest_level(digit)
+            level = settled_value(
+                lambda: darkest_level(desk.settled_grab(win, left + border, top + border,
+                                                        right - left - 2 * border,
+                                                        bottom - top - 2 * border)),
+                lambda darkest: darkest <= 0x40, "the count box's digit")
             if level > 0x40:
                 faults.append(f"the count box's digit is #{level:02X}{level:02X}{level:02X} "
                               "at its darkest")
