@@ -126,6 +126,16 @@ OwnedFd openTrustedFile(const std::string& folder, const std::string& name, uid_
     return file;
 }
 
+bool mayReplaceEntry(const struct stat& folder, const struct stat& entry, uid_t user) {
+    if (!folderKeepsEntry(folder, entry.st_uid, user)) {
+        return false;
+    }
+    // Where the folder's group or others may write too, another account may have put its own
+    // file there, and it stays theirs: renamed over, it would become the user's.
+    const bool othersMayWrite = (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    return !othersMayWrite || entry.st_uid == user;
+}
+
 bool mayReplaceEntry(const std::string& folder, const std::string& name, uid_t user) {
     const OwnedFd holder(
         ::open(folder.empty() ? "/" : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -133,7 +143,7 @@ bool mayReplaceEntry(const std::string& folder, const std::string& name, uid_t u
     struct stat entry {};
     return holder.valid() && ::fstat(holder.get(), &folderStatus) == 0 &&
            ::fstatat(holder.get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
-           folderKeepsEntry(folderStatus, entry.st_uid, user);
+           mayReplaceEntry(folderStatus, entry, user);
 }
 
 bool isTrustedFolderForOwnFile(const std::string& folder, uid_t user) {

@@ -46,8 +46,12 @@ bool isTrustedFolderForOwnFile(const struct stat& folder, uid_t user);
 OwnedFd openTrustedFile(const std::string& folder, const std::string& name, uid_t user);
 
 // Whether `user` may put a file of their own in place of the entry `folder`/`name`: only where no
-// one else can add or swap entries (the folder rule above), and in a shared folder with the
-// sticky bit only in place of `user`'s own entry, never another's.
+// one else can swap entries (the folder rule above), and in a folder its group or others may
+// write to (a shared group folder, or one with the sticky bit) only in place of `user`'s own
+// entry, never another account's.
+bool mayReplaceEntry(const struct stat& folder, const struct stat& entry, uid_t user);
+
+// The same, for the entry `folder`/`name` as it is on disk now.
 bool mayReplaceEntry(const std::string& folder, const std::string& name, uid_t user);
 
 // True when `folder` exists and passes isTrustedFolderForOwnFile for `user`.

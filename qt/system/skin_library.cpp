@@ -60,8 +60,11 @@ std::string installedLibraryFolder(std::string_view programDirectory) {
     return folder;
 }
 
-bool mayWriteEngine(const std::string& programDirectory) {
-    if (openTrustedEngine(installedLibraryFolder(programDirectory)).valid()) {
+bool mayWriteEngine(const std::string& programDirectory, std::span<const std::byte> engine) {
+    // Only the engine this program carries makes it an installed one: a stale engine of another
+    // version there would be passed over by the binding, and must not stop a copy in the
+    // player's own folder from writing its own.
+    if (holdsCarriedEngine(installedLibraryFolder(programDirectory), engine)) {
         return false;
     }
     return isTrustedFolderForOwnFile(programDirectory, ::geteuid());
@@ -88,13 +91,9 @@ bool SkinLibrary::bind(const std::optional<std::string>& programDirectory,
             handle = loadTrustedEngine(installedLibraryFolder(*programDirectory), engine);
         }
     }
-    if (handle == nullptr) {
-        // No slash in the name: LD_LIBRARY_PATH, ld.so.cache and the system's library folders.
-        handle = ::dlopen(std::string(skinLibraryFileName).c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr) {
-            qCWarning(vintraleSkin) << "not found by the library search:" << ::dlerror();
-        }
-    }
+    // No search by bare name after these: an empty entry in LD_LIBRARY_PATH makes the loader
+    // look in the current folder, which the start has made the program's own, and would run
+    // there whatever file of that name the two trusted looks have just passed over.
     if (handle == nullptr) {
         return false;
     }

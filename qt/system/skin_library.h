@@ -20,10 +20,10 @@ std::string skinLibraryPath(std::string_view programDirectory);
 // folder (lib/vintrale beside bin/).
 std::string installedLibraryFolder(std::string_view programDirectory);
 
-// Whether the carried engine may be written into the program's folder: not when the engine lies
-// where the installation put it (an installed program writes nothing beside itself, whoever runs
-// it), and only into a folder where no one else could take its place.
-bool mayWriteEngine(const std::string& programDirectory);
+// Whether the carried engine may be written into the program's folder: not when the installed
+// library folder holds the carried engine, byte for byte (an installed program writes nothing
+// beside itself, whoever runs it), and only into a folder where no one else could take its place.
+bool mayWriteEngine(const std::string& programDirectory, std::span<const std::byte> engine);
 
 // Whether the engine's file in `folder` passes the trust test (openTrustedFile) and holds
 // exactly the carried engine's bytes: a file bind() would load.
@@ -41,15 +41,13 @@ public:
     SkinLibrary(const SkinLibrary&) = delete;
     SkinLibrary& operator=(const SkinLibrary&) = delete;
 
-    // Loads the engine from the program's folder, else from the installed library folder, and
-    // failing both by its bare name through the system's library search; then looks up
-    // SkinH_AttachRes in what was loaded. A library loaded without that function is unloaded
-    // again. False when no function was bound. A file in either folder is loaded only when no
-    // one but this user and the system can have changed it (openTrustedFile) and it holds
-    // exactly the bytes of `engine`, the carried engine; any other file is passed over, and
-    // never run. The executable has no run path, so the search reaches neither folder, only
-    // those the user (LD_LIBRARY_PATH) or the system chose. Without a program folder (it is
-    // unknown) only the search is tried.
+    // Loads the engine from the program's folder, else from the installed library folder; then
+    // looks up SkinH_AttachRes in what was loaded. A library loaded without that function is
+    // unloaded again. False when no function was bound. A file in either folder is loaded only
+    // when no one but this user and the system can have changed it (openTrustedFile) and it
+    // holds exactly the bytes of `engine`, the carried engine; any other file is passed over,
+    // and never run. There is no search by bare name: no file is loaded that was not compared.
+    // Without a program folder (it is unknown) nothing is loaded.
     bool bind(const std::optional<std::string>& programDirectory,
               std::span<const std::byte> engine);
     bool isBound() const { return attachRes_ != nullptr; }

@@ -92,7 +92,7 @@ std::string QtSystemLayer::skinEnginePath(const std::string& programDirectory) {
 }
 
 bool QtSystemLayer::mayWriteSkinEngine(const std::string& programDirectory) {
-    return mayWriteEngine(programDirectory);
+    return mayWriteEngine(programDirectory, carriedSkinEngine());
 }
 
 bool QtSystemLayer::entryExists(const std::string& path) {
@@ -129,7 +129,7 @@ bool QtSystemLayer::engineFileHolds(const std::string& path, std::span<const std
 
 bool QtSystemLayer::replaceFile(const std::string& path, std::span<const std::byte> bytes) {
     const auto [folder, name] = folderAndName(path);
-    // Another user's file in a shared folder stays theirs, even for the superuser.
+    // Another user's file in a folder others may write to stays theirs, even for the superuser.
     if (!mayReplaceEntry(folder, name, ::geteuid())) {
         qCWarning(vintraleFiles) << "not replaced, not ours to replace:" << toQString(path);
         return false;

@@ -121,11 +121,7 @@ class LinuxDesktop(DesktopFixture, Desktop):
             return library.read()
 
     def engines_found_by_search(self):
-        folders = [p for p in os.environ.get("LD_LIBRARY_PATH", "").split(":") if p]
-        folders += ["/lib/x86_64-linux-gnu", "/usr/lib/x86_64-linux-gnu", "/lib", "/usr/lib",
-                    "/lib64", "/usr/lib64"]
-        return [os.path.join(f, self.engine_name) for f in folders
-                if os.path.exists(os.path.join(f, self.engine_name))]
+        return []  # the Linux program never loads its engine by bare name
 
     def planted_library(self):
         return os.environ["VINTRALE_E2E_PLANTED_ENGINE"]

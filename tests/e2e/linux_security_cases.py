@@ -43,26 +43,47 @@ PLANTED = {
     "open-to-all-without-engine": (0o777, None),
 }
 
+# What the player's LD_LIBRARY_PATH may hold. An empty entry, which appending to an unset
+# variable leaves, and "." both make the loader search the current folder, which the start makes
+# the program's own: no search may then reach the file the trust test passed over.
+LIBRARY_PATHS = {
+    "unset": None,
+    "empty entry": ":",
+    "current folder": ".",
+    "missing folder then empty entry": "/nonexistent:",
+}
+
 
 def planted_engine_in_a_folder_open_to_all_is_never_run(executable):
     with throwaway_account() as other, LinuxDesktop(executable) as desk:
         os.chmod(desk.folder, 0o711)  # others reach the shared folders inside, as on a real disk
-        for label, (mode, owner) in PLANTED.items():
-            folder = os.path.join(desk.folder, label)
-            os.makedirs(folder)
-            entry = os.path.join(folder, ENGINE)
-            if owner is not None:
-                shutil.copyfile(desk.planted_library(), entry)
-                os.chmod(entry, 0o644)
-                os.chown(entry, other.uid, other.gid)
-            os.chmod(folder, mode)
-            marker = os.path.join(desk.folder, label + ".marker")
-            program = desk.start_with_marker(label, marker)
-            end_with_the_error(desk, program, label)
-            expected = [program.name] + ([ENGINE] if owner else [])
-            assert sorted(os.listdir(folder)) == sorted(expected), \
-                f"{label}: the folder now holds {os.listdir(folder)}"
-            assert not os.path.exists(marker), f"{label}: the planted library's code ran"
+        for path_label, library_path in LIBRARY_PATHS.items():
+            for label, (mode, owner) in PLANTED.items():
+                folder = os.path.join(desk.folder, f"{label}-{len(desk.programs)}")
+                os.makedirs(folder)
+                entry = os.path.join(folder, ENGINE)
+                if owner is not None:
+                    shutil.copyfile(desk.planted_library(), entry)
+                    os.chmod(entry, 0o644)
+                    os.chown(entry, other.uid, other.gid)
+                os.chmod(folder, mode)
+                if library_path is None:
+                    desk.env.pop("LD_LIBRARY_PATH", None)
+                else:
+                    desk.env["LD_LIBRARY_PATH"] = library_path
+                marker = os.path.join(desk.folder, os.path.basename(folder) + ".marker")
+                program = desk.start_with_marker(os.path.basename(folder), marker)
+                what = f"LD_LIBRARY_PATH {path_label}, {label}"
+                try:
+                    end_with_the_error(desk, program, what)
+                except HarnessError:
+                    assert not os.path.exists(marker), f"{what}: the planted library's code ran"
+                    raise
+                expected = [program.name] + ([ENGINE] if owner else [])
+                assert sorted(os.listdir(folder)) == sorted(expected), \
+                    f"{what}: the folder now holds {os.listdir(folder)}"
+                assert not os.path.exists(marker), f"{what}: the planted library's code ran"
+                print(f"{what}: the error box, status 255, no marker")
 
 
 def readelf(option, executable):

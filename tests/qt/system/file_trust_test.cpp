@@ -83,6 +83,35 @@ TEST(FileTrustRule, AFolderIsWrittenIntoOnlyWhenNoOneElseCanReplaceWhatLandsTher
     }
 }
 
+// What lies under the name may be swapped for a file of the user's own only where that takes
+// nothing from anyone else: a folder others may write to keeps their files theirs.
+TEST(FileTrustRule, AnEntryIsReplacedOnlyWhereItCannotBeAnotherAccounts) {
+    const struct {
+        const char* description;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t entryOwner;
+        bool replaced;
+    } cases[] = {
+        {"the user's entry in the user's folder", 0755, me, me, true},
+        {"an entry only root could have left in the user's folder", 0755, me, stranger, true},
+        {"the user's entry in a group folder", 02775, 0, me, true},
+        {"another member's entry in a group folder", 02775, 0, stranger, false},
+        {"the system's entry in a group folder", 02775, 0, 0, false},
+        {"another member's entry in the user's group-writable folder", 0775, me, stranger, false},
+        {"the user's entry in a shared folder with the sticky bit", 01777, 0, me, true},
+        {"another user's entry there", 01777, 0, stranger, false},
+        {"the user's entry in a folder anyone may write", 0777, me, me, false},
+        {"the user's entry in another user's folder", 0755, stranger, me, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mayReplaceEntry(statusOf(S_IFDIR, c.folderMode, c.folderOwner),
+                                  statusOf(S_IFREG, 0644, c.entryOwner), me),
+                  c.replaced)
+            << c.description;
+    }
+}
+
 // Real entries in a scratch folder, opened as this process's user.
 class OpenTrustedFile : public ::testing::Test {
 protected:

@@ -143,47 +143,63 @@ TEST_F(ApplySkin, AnyOtherFileInTheOwnFolderIsReplacedByTheCarriedEngine) {
     }
 }
 
-TEST_F(ApplySkin, AnUnwritableFolderIsNoErrorWhenTheEngineIsFoundElsewhere) {
-    // The folder does not exist, so nothing can be written; the engine already loaded under its
-    // name stands in for one found by the dynamic linker's search.
-    void* loaded = ::dlopen(VINTRALE_SKIN_ENGINE, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(loaded, nullptr);
-    const fs::path missing = folder / "not-there";
-
-    applySkin(missing.string(), system);
-
-    EXPECT_FALSE(fs::exists(missing));
-    EXPECT_TRUE(library.isBound());
-    EXPECT_EQ(qApp->styleSheet(), carriedSheet());
-    library.unload();
-    ::dlclose(loaded);
-}
-
-TEST_F(ApplySkin, AnInstalledEntryPassedOverLeavesTheSearchByNameLast) {
-    // Nothing can be written to or loaded from bin/, and the installed folder's entry, which
-    // anyone could have put there, is passed over. The search by name reaches neither folder, so
-    // it still comes last; the engine already loaded stands in for one it finds.
+TEST_F(ApplySkin, AnUnwritableFolderIsNoErrorWhenTheInstalledFolderHoldsTheEngine) {
+    // A folder of the engine's name in bin/ stops any write there, even the superuser's.
     const fs::path bin = folder / "bin";
     fs::create_directories(bin / ".SkinH_EL.so");
     const fs::path installed = installedLibraryFolder(bin.string());
     fs::create_directories(installed);
-    fs::copy_file(VINTRALE_NOT_AN_ENGINE, installed / ".SkinH_EL.so");
-    fs::permissions(installed, fs::perms::all);
-    void* loaded = ::dlopen(VINTRALE_SKIN_ENGINE, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(loaded, nullptr);
+    writeFile(installed / ".SkinH_EL.so", skinLibraryBytes());
+    fs::permissions(installed / ".SkinH_EL.so", fs::perms(0644));
 
-    EXPECT_TRUE(library.bind(bin.string(), bytesOf(skinLibraryBytes())));
-    library.unload();
-    ::dlclose(loaded);
+    applySkin(bin.string(), system);
+
+    EXPECT_TRUE(fs::is_directory(bin / ".SkinH_EL.so"));
+    EXPECT_TRUE(library.isBound());
+    EXPECT_EQ(qApp->styleSheet(), carriedSheet());
+}
+
+// Only the carried engine in the installed library folder makes the program an installed one
+// that writes nothing beside itself; a stale engine of another version there is passed over, and
+// a copy in the player's own folder writes and runs its own.
+TEST_F(ApplySkin, OnlyTheCarriedEngineInTheInstalledFolderKeepsTheProgramsFolderUntouched) {
+    const struct {
+        const char* what;
+        std::optional<QByteArray> installed;
+        bool writtenBeside;
+    } cases[] = {
+        {"no installed engine", std::nullopt, true},
+        {"the carried engine installed", skinLibraryBytes(), false},
+        {"another version installed", skinLibraryBytes() + QByteArray("older build"), true},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path bin = folder / std::to_string(++number) / "bin";
+        fs::create_directories(bin);
+        const fs::path installed = installedLibraryFolder(bin.string());
+        if (c.installed) {
+            fs::create_directories(installed);
+            writeFile(installed / ".SkinH_EL.so", *c.installed);
+            fs::permissions(installed / ".SkinH_EL.so", fs::perms(0644));
+        }
+
+        applySkin(bin.string(), system);
+
+        EXPECT_EQ(fs::exists(bin / ".SkinH_EL.so"), c.writtenBeside);
+        if (c.installed) {
+            EXPECT_EQ(contentOf(installed / ".SkinH_EL.so"), *c.installed) << "changed";
+        }
+        EXPECT_TRUE(library.isBound());
+        EXPECT_EQ(qApp->styleSheet(), carriedSheet());
+        library.unload();
+        qApp->setStyleSheet(QString());
+    }
 }
 
 // The binding itself loads no file of the engine's name but one holding the carried bytes, even
-// the user's own in the user's own folder; the search by name finds none here.
+// the user's own in the user's own folder.
 TEST_F(ApplySkin, TheBindingLoadsNoFileButTheCarriedEngine) {
-    if (void* searched = ::dlopen(".SkinH_EL.so", RTLD_NOW | RTLD_NOLOAD | RTLD_LOCAL)) {
-        ::dlclose(searched);
-        GTEST_SKIP() << "an engine is loaded where the search finds it";
-    }
     const struct {
         const char* what;
         QByteArray content;
@@ -287,45 +303,22 @@ TEST_F(ApplySkin, HandsTheSkinOverWithAnEmptyPasswordAndOnesWhateverTheAnswer) {
     }
 }
 
-// Two engines that differ: one in the program's folder, one where the dynamic linker's search
-// finds it (already loaded under its name). The folder's comes first.
-TEST_F(ApplySkin, TheProgramsFolderComesBeforeTheLibraryFolders) {
-    void* searched = ::dlopen(VINTRALE_SKIN_ENGINE, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(searched, nullptr);
-    {
-        const testing::CarriedEngine carried(contentOf(VINTRALE_RECORDING_ENGINE));
-        const RecordingEngine beside(enginePath());
-        applySkin(folder.string(), system);
-        EXPECT_EQ(beside.lastCall().calls, 1);
-        EXPECT_EQ(qApp->styleSheet(), QString()); // the searched engine was never asked
-        library.unload();
-    }
-    ::dlclose(searched);
-}
+// Two copies of the carried engine, each a library of its own once loaded: one in the program's
+// folder, one in the installed library folder. The program's folder comes first.
+TEST_F(ApplySkin, TheProgramsFolderComesBeforeTheLibraryFolder) {
+    const testing::CarriedEngine carried(contentOf(VINTRALE_RECORDING_ENGINE));
+    const fs::path bin = folder / "bin";
+    const fs::path installed = installedLibraryFolder(bin.string());
+    fs::create_directories(bin);
+    fs::create_directories(installed);
+    const RecordingEngine inLibraryFolder(installed / ".SkinH_EL.so");
+    const RecordingEngine beside(bin / ".SkinH_EL.so");
 
-// Without a readable executable the folder is unknown, which is not the root folder: nothing is
-// written anywhere, and the engine comes from the library folders.
-TEST_F(ApplySkin, AnUnknownProgramFolderWritesNothingAnywhere) {
-    void* searched = ::dlopen(VINTRALE_SKIN_ENGINE, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(searched, nullptr);
-    const fs::path atRoot = fs::path("/") / ".SkinH_EL.so";
-    const bool atRootBefore = fs::exists(fs::symlink_status(atRoot));
-    const fs::path startedIn = fs::current_path();
-    fs::current_path(folder);
+    applySkin(bin.string(), system);
 
-    applySkin(std::nullopt, system);
-
-    fs::current_path(startedIn);
-    const bool writtenAtRoot = !atRootBefore && fs::exists(fs::symlink_status(atRoot));
-    if (writtenAtRoot) {
-        fs::remove(atRoot);
-    }
-    EXPECT_FALSE(writtenAtRoot);
-    EXPECT_TRUE(fs::is_empty(folder));
-    EXPECT_TRUE(library.isBound());
-    EXPECT_EQ(qApp->styleSheet(), carriedSheet());
+    EXPECT_EQ(beside.lastCall().calls, 1);
+    EXPECT_EQ(inLibraryFolder.lastCall().calls, 0);
     library.unload();
-    ::dlclose(searched);
 }
 
 // A start whose engine cannot be bound stops with the error box, status 255 and nothing else.
@@ -334,7 +327,7 @@ class ApplySkinFails : public ApplySkin, public ::testing::WithParamInterface<co
 TEST_P(ApplySkinFails, WithTheErrorNamingTheEngineAndItsFunction) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string entry = GetParam();
-    std::string directory = folder.string();
+    std::optional<std::string> directory = folder.string();
     if (entry == "folder") {
         fs::create_directory(enginePath());
     } else if (entry == "another user's library in a shared folder with the sticky bit") {
@@ -362,13 +355,31 @@ TEST_P(ApplySkinFails, WithTheErrorNamingTheEngineAndItsFunction) {
         fs::copy_file(VINTRALE_SKIN_ENGINE, installed / ".SkinH_EL.so");
         ASSERT_EQ(::chown((installed / ".SkinH_EL.so").c_str(), 4321, 4321), 0);
         directory = bin.string();
+    } else if (entry == "another version in the installed library folder") {
+        const fs::path bin = folder / "bin";
+        fs::create_directories(bin / ".SkinH_EL.so");
+        const fs::path installed = installedLibraryFolder(bin.string());
+        fs::create_directories(installed);
+        fs::copy_file(VINTRALE_NOT_AN_ENGINE, installed / ".SkinH_EL.so");
+        directory = bin.string();
+    } else if (entry == "another member's library in a group-writable folder") {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "only the superuser can give a file away";
+        }
+        // Another member of the folder's group may have put it there: it stays theirs, and is
+        // never loaded.
+        fs::copy_file(VINTRALE_SKIN_ENGINE, enginePath());
+        ASSERT_EQ(::chown(enginePath().c_str(), 4321, 4321), 0);
+        fs::permissions(folder, fs::perms(02775));
+    } else if (entry == "an unknown program folder") {
+        // Without a readable executable the folder is unknown, which is not the root folder.
+        directory = std::nullopt;
     }
+    const fs::path atRoot = fs::path("/") / ".SkinH_EL.so";
+    const bool atRootBefore = fs::exists(fs::symlink_status(atRoot));
     EXPECT_EXIT(
         {
-            if (::dlopen(".SkinH_EL.so", RTLD_NOW) != nullptr) {
-                std::cerr << "an engine is installed where the search finds it";
-                std::_Exit(0);
-            }
+            fs::current_path(folder);
             const testing::ScriptedMessageBoxes boxes([](const MessageBoxRequest& request) {
                 std::cerr << request.caption.toStdString() << ": " << request.text.toStdString()
                           << " style " << static_cast<int>(request.style) << '\n';
@@ -379,9 +390,13 @@ TEST_P(ApplySkinFails, WithTheErrorNamingTheEngineAndItsFunction) {
         },
         ::testing::ExitedWithCode(255), "错误: .*\\.SkinH_EL\\.so.*SkinH_AttachRes.* style 16");
     EXPECT_EQ(fs::is_directory(enginePath()), entry == "folder") << "left as it was";
+    EXPECT_FALSE(!atRootBefore && fs::exists(fs::symlink_status(atRoot))) << "written at /";
+    if (!directory) {
+        EXPECT_TRUE(fs::is_empty(folder)) << "written into the current folder";
+    }
     struct stat after {};
     if (::lstat(enginePath().c_str(), &after) == 0 && S_ISREG(after.st_mode) &&
-        entry.starts_with("another user's")) {
+        entry.starts_with("another")) {
         EXPECT_EQ(after.st_uid, 4321u) << "another user's file was replaced";
     }
 }
@@ -390,11 +405,15 @@ INSTANTIATE_TEST_SUITE_P(Entries, ApplySkinFails,
                          ::testing::Values("folder", "engine in a folder anyone may write",
                                            "another user's library in a shared folder with the "
                                            "sticky bit",
+                                           "another member's library in a group-writable folder",
                                            "engine of another user in the installed library "
-                                           "folder"),
+                                           "folder",
+                                           "another version in the installed library folder",
+                                           "an unknown program folder"),
                          [](const auto& entry) {
                              std::string name = entry.param;
-                             std::erase_if(name, [](char c) { return c == ' ' || c == '\''; });
+                             std::erase_if(
+                                 name, [](char c) { return c == ' ' || c == '\'' || c == '-'; });
                              return name;
                          });
 
