@@ -8,7 +8,13 @@
 ;
 ; An administrator is asked for elevation and gets the install for all users, a player without
 ; those rights gets theirs without being asked; the page after the licence lets an administrator
-; choose, and /AllUsers or /CurrentUser choose for a silent (/S) run.
+; choose, and /AllUsers or /CurrentUser choose for a silent (/S) run, /D= its folder.
+;
+; An install for all users goes into Program Files and nowhere else: a folder elsewhere keeps the
+; permissions it inherits (at a drive's root every signed-in account may modify what is in it),
+; so any account could replace the program that administrators run. NSIS cannot set a folder's
+; permissions without a plugin Debian does not carry, and copying Program Files' list by hand is
+; easy to get subtly wrong; a refusal is plain and cannot be.
 Target amd64-unicode
 
 Name "Vintrale"
@@ -43,6 +49,7 @@ VIAddVersionKey /LANG=2052 "OriginalFilename" "vintrale-${VERSION}-setup.exe"
 !define MUI_UNICON "${ICON}"
 !insertmacro MUI_PAGE_LICENSE "${LICENCE}"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE RefuseAFolderOthersMayChange
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\vintrale.exe"
@@ -59,8 +66,66 @@ Function FolderOfThisKind
     ${EndIf}
 FunctionEnd
 
+; $R9 set to 1 when $R0 (a full path) lies inside the folder ${FOLDER}, not at it.
+!macro IsInside FOLDER
+    StrLen $R1 "${FOLDER}\"
+    StrCpy $R2 $R0 $R1
+    StrCpy $R3 $R0 "" $R1
+    ${If} $R2 == "${FOLDER}\"
+    ${AndIf} $R3 != ""
+        StrCpy $R9 1
+    ${EndIf}
+!macroend
+
+; $R9 set to 1 when $INSTDIR suits this kind of install: any folder for the player alone, a
+; folder inside Program Files for every user.
+Function IsAFolderForThisKind
+    Push $R0
+    Push $R1
+    Push $R2
+    Push $R3
+    StrCpy $R9 1
+    ${If} $MultiUser.InstallMode == "AllUsers"
+        StrCpy $R9 0
+        ; "C:\Program Files\..\Games" is no folder inside Program Files.
+        System::Call 'kernel32::GetFullPathNameW(w "$INSTDIR", i ${NSIS_MAX_STRLEN}, w .R0, p 0) i .R1'
+        ${If} $R1 == 0
+            StrCpy $R0 ""
+        ${EndIf}
+        !insertmacro IsInside "$PROGRAMFILES64"
+        !insertmacro IsInside "$PROGRAMFILES32"
+    ${EndIf}
+    Pop $R3
+    Pop $R2
+    Pop $R1
+    Pop $R0
+FunctionEnd
+
+!define OUTSIDE_PROGRAM_FILES "为本机所有用户安装时，Vintrale 只能安装在“$PROGRAMFILES64”中的文件夹里：别处的文件夹可能允许任何帐户替换管理员运行的程序。"
+
+Function RefuseAFolderOthersMayChange
+    Call IsAFolderForThisKind
+    ${If} $R9 != 1
+        MessageBox MB_OK|MB_ICONSTOP "${OUTSIDE_PROGRAM_FILES}"
+        Abort
+    ${EndIf}
+FunctionEnd
+
 Function .onInit
+    ; /D= names the folder; the install mode would put its own default in its place.
+    StrCpy $R8 "$INSTDIR"
     !insertmacro MULTIUSER_INIT
+    ${If} $R8 != ""
+        StrCpy $INSTDIR "$R8"
+    ${EndIf}
+    ${If} ${Silent}
+        Call IsAFolderForThisKind
+        ${If} $R9 != 1
+            MessageBox MB_OK|MB_ICONSTOP "${OUTSIDE_PROGRAM_FILES}" /SD IDOK
+            SetErrorLevel 2
+            Quit
+        ${EndIf}
+    ${EndIf}
 FunctionEnd
 
 Section
@@ -98,9 +163,12 @@ Section
 SectionEnd
 
 ; Which kind this uninstaller belongs to: the one whose entry names its folder. Both kinds may be
-; on one machine, and each uninstaller must leave the other's folder, menu and entry alone; a
-; folder no entry names (copied, or its entry gone) loses only its own files.
+; on one machine, and each uninstaller must leave the other's folder, menu and entry alone. An
+; uninstaller whose folder no entry names (copied elsewhere, or its entry gone) deletes nothing:
+; the files beside it are not known to be its install's.
 Var OwnEntry
+
+!define IN_USE "Vintrale 正在运行，它的文件无法删除。请先退出程序（托盘菜单“退出程序”），再点“重试”。"
 
 Function un.onInit
     !insertmacro MULTIUSER_UNINIT
@@ -119,6 +187,27 @@ Function un.onInit
         Call un.MultiUser.InstallMode.AllUsers
         StrCpy $OwnEntry 1
     ${EndIf}
+    ${If} $OwnEntry != 1
+        MessageBox MB_OK|MB_ICONSTOP "“$INSTDIR”不是已安装的 Vintrale 的文件夹：什么也没有删除。" /SD IDOK
+        SetErrorLevel 2
+        Quit
+    ${EndIf}
+    ; A running program holds its file: ask it be ended before anything is taken away.
+    ${Do}
+        ${IfNot} ${FileExists} "$INSTDIR\vintrale.exe"
+            ${Break}
+        ${EndIf}
+        ClearErrors
+        FileOpen $2 "$INSTDIR\vintrale.exe" a
+        ${IfNot} ${Errors}
+            FileClose $2
+            ${Break}
+        ${EndIf}
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${IN_USE}" /SD IDCANCEL IDRETRY again
+        SetErrorLevel 2
+        Quit
+    again:
+    ${Loop}
 FunctionEnd
 
 Section "Uninstall"
@@ -128,13 +217,20 @@ Section "Uninstall"
     ; The engine is hidden, whether the installer or the program wrote it.
     SetFileAttributes "$INSTDIR\SkinH_EL.dll" NORMAL
     Delete "$INSTDIR\SkinH_EL.dll"
+
+    ; Started again meanwhile: what it holds stays, and so do the uninstaller and the entry, so
+    ; the player can finish once it has ended.
+    ${If} ${FileExists} "$INSTDIR\vintrale.exe"
+    ${OrIf} ${FileExists} "$INSTDIR\SkinH_EL.dll"
+        MessageBox MB_OK|MB_ICONEXCLAMATION "有文件正在使用，未能删除。请退出 Vintrale 后再卸载一次。" /SD IDOK
+        SetErrorLevel 2
+        Abort
+    ${EndIf}
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
 
-    ${If} $OwnEntry == 1
-        Delete "$SMPROGRAMS\Vintrale\Vintrale.lnk"
-        Delete "$SMPROGRAMS\Vintrale\卸载 Vintrale.lnk"
-        RMDir "$SMPROGRAMS\Vintrale"
-        DeleteRegKey SHCTX "${UNINSTALL_KEY}"
-    ${EndIf}
+    Delete "$SMPROGRAMS\Vintrale\Vintrale.lnk"
+    Delete "$SMPROGRAMS\Vintrale\卸载 Vintrale.lnk"
+    RMDir "$SMPROGRAMS\Vintrale"
+    DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd

@@ -15,15 +15,19 @@ std::string systemFolder() {
 }
 
 // Loads the engine at `path` only when the file there holds exactly `engine`. The file is held
-// open with no sharing but reading from before the comparison until the library is loaded, so
-// the file compared is the file loaded. What the engine needs in turn comes from the system
+// open with no sharing but reading from before the comparison until the library is loaded, and
+// the loader is handed the held file's own final path rather than `path` again: a link or a
+// junction on the way could be pointed elsewhere in between, the held file cannot be moved. A
+// link at the name itself is never held. What the engine needs in turn comes from the system
 // folder alone.
 HMODULE loadIfCarriedEngine(const std::string& path, std::span<const std::byte> engine) {
     const HeldFile file(path);
     if (engine.empty() || !file.holds(engine)) {
         return nullptr;
     }
-    return LoadLibraryExW(wideText(path).c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    const std::wstring held = file.finalPath();
+    return held.empty() ? nullptr
+                        : LoadLibraryExW(held.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
 
 } // namespace

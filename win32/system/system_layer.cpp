@@ -5,6 +5,7 @@
 #include "win32/system/display_dpi.h"
 #include "win32/system/fatal_error.h"
 #include "win32/system/file_steps.h"
+#include "win32/system/folder_trust.h"
 #include "win32/system/message_box.h"
 #include "win32/system/process_snapshot.h"
 #include "win32/system/resource_ids.h"
@@ -123,10 +124,18 @@ std::string SystemLayer::skinEnginePath(const std::string& programDirectory) {
 }
 
 bool SystemLayer::mayWriteSkinEngine(const std::string& programDirectory) {
-    // Beside the program, in a folder of the player's own: never in place of another's file in
-    // a folder shared with others, nor where an installer put the program (the installer brings
-    // the engine along). A folder the player may not write refuses the file by itself.
-    return !programDirectory.empty() && isPlayersOwnFolder(programDirectory);
+    // A missing engine is written wherever the player may write: the file is made under a name
+    // of its own and only then given its name, never over an entry, and what runs is compared
+    // byte for byte under the hold whoever could write there. An entry that is there is only
+    // replaced when it is the player's own, in a folder that no other account may change: never
+    // another's file, nor one in a folder shared with others. A folder the player may not write
+    // (Program Files, where the installer brings the engine) refuses the file by itself.
+    if (programDirectory.empty()) {
+        return false;
+    }
+    const std::string engine = skinEnginePath(programDirectory);
+    return !win32::entryExists(engine) ||
+           (isPlayersAloneFolder(programDirectory) && isPlayersOwnEntry(engine));
 }
 
 bool SystemLayer::entryExists(const std::string& path) {
