@@ -81,7 +81,7 @@ public:
         }
         return span.start + span.length;
     }
-    int rowsInView(int) override { return page_; }
+    int rowsInView(int /*position*/) override { return page_; }
 
 private:
     struct Line {

@@ -71,7 +71,7 @@ HFONT makeSystemGuiFont(int dpi) {
 
 // The height of one line of the font a control draws in, in device pixels.
 int lineHeightOf(HWND control) {
-    auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    auto* font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
     if (font == nullptr) {
         font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT)); // what a control without one uses
     }
