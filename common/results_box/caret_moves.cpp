@@ -14,12 +14,6 @@ template <typename Char> bool isLow(Char c) {
     return c >= Char(0xDC00) && c <= Char(0xDFFF);
 }
 
-// Inside a pair: between its high and its low half.
-template <typename Char> bool splitsPair(std::basic_string_view<Char> text, int position) {
-    const auto at = static_cast<std::size_t>(position);
-    return position > 0 && at < text.size() && isLow(text[at]) && isHigh(text[at - 1]);
-}
-
 // The position in the row above or below, at the same distance from the left.
 template <typename Char>
 int rowNeighbour(const BoxText<Char>& text, RowLayout& rows, int position, bool down) {
@@ -53,12 +47,20 @@ int rowEdge(const BoxText<Char>& text, RowLayout& rows, int position, bool end) 
     if (!end) {
         return start + row.start;
     }
-    // The end of a wrapped row is before the blank it wrapped at, not at the next row.
+    // The end of a wrapped row is before the blank it wrapped at, not at the next row; before
+    // its last character when a word was cut there, and that may be a surrogate pair.
+    const int rowEnd = start + row.start + row.length;
     const bool wrapped = index + 1 < rows.rowCount(line);
-    return start + row.start + row.length - (wrapped && row.length > 0 ? 1 : 0);
+    return wrapped && row.length > 0 ? std::max(stepLeft(text.text(), rowEnd), start + row.start)
+                                     : rowEnd;
 }
 
 } // namespace
+
+template <typename Char> bool splitsPair(std::basic_string_view<Char> text, int position) {
+    const auto at = static_cast<std::size_t>(position);
+    return position > 0 && at < text.size() && isLow(text[at]) && isHigh(text[at - 1]);
+}
 
 template <typename Char> int stepLeft(std::basic_string_view<Char> text, int position) {
     position = std::clamp(position - 1, 0, static_cast<int>(text.size()));
@@ -115,6 +117,8 @@ int keyMoveTarget(const BoxText<Char>& text, RowLayout& rows, const Caret& caret
 }
 
 // The two front ends' code units: Qt's and Win32's.
+template bool splitsPair(std::u16string_view, int);
+template bool splitsPair(std::wstring_view, int);
 template int stepLeft(std::u16string_view, int);
 template int stepLeft(std::wstring_view, int);
 template int stepRight(std::u16string_view, int);

@@ -1,5 +1,6 @@
 #include "qt/results_box/results_box.h"
 
+#include "common/results_box/selection_edit.h"
 #include "qt/results_box/accessible.h"
 
 #include <QAccessible>
@@ -81,18 +82,7 @@ void ResultsBox::insertPlainText(QLatin1StringView text, int format) {
 }
 
 void ResultsBox::replaceSelection(QStringView text, int format) {
-    if (!caret_.hasSelection() && caret_.position() == content_.length()) {
-        content_.append(modelView(text), format); // the refresh's road: always at the end
-        caret_.setPosition(content_.length());
-    } else {
-        const int from = caret_.selectionStart();
-        const int to = caret_.selectionEnd();
-        const int keptAfter = content_.length() - to;
-        content_.replace(from, to, modelView(text), format);
-        caret_.setPosition(content_.length() - keptAfter);
-    }
-    caret_.setAnchor(caret_.position());
-    caret_.setInsertionFormat(text.isEmpty() ? content_.formatBefore(caret_.position()) : format);
+    vintrale::replaceSelection(content_, caret_, modelView(text), format);
 }
 
 void ResultsBox::endEdit() {

@@ -8,8 +8,10 @@
 #include "qt/system/utf8.h"
 #include "qt/window/accessible_names.h"
 #include "qt/window/background_drag.h"
+#include "qt/window/button_keys.h"
 #include "qt/window/check_box.h"
 #include "qt/window/count_filter.h"
+#include "qt/window/edit_box_height.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -104,6 +106,7 @@ void applyKindSettings(QWidget* widget, ControlKind kind) {
     case ControlKind::pushButton: {
         auto* button = static_cast<QPushButton*>(widget);
         button->setAutoDefault(true); // Enter on a focused button clicks it
+        button->installEventFilter(new PlainEnterOnly(button));
         button->setCursor(Qt::PointingHandCursor);
         break;
     }
@@ -173,6 +176,9 @@ void MainWindow::buildControls() {
         widget->setParent(declared.parent.empty() ? this : byName.at(declared.parent));
         widget->setGeometry(qtGeometry(declared));
         applyKindSettings(widget, declared.kind);
+        if (declared.kind == ControlKind::lineEdit) {
+            new EditBoxHeight(static_cast<QLineEdit*>(widget), declared);
+        }
         if (pressesReachTheBackground(declared.kind)) {
             drag->addSurface(widget);
         }

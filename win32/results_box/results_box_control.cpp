@@ -1,5 +1,6 @@
 #include "win32/results_box/results_box_control.h"
 
+#include "common/results_box/selection_edit.h"
 #include "win32/results_box/editing_rules.h"
 #include "win32/system/described_accessible.h"
 #include "win32/system/display_dpi.h"
@@ -255,13 +256,7 @@ void ResultsBoxControl::replaceSelection(std::wstring_view text) {
 }
 
 void ResultsBoxControl::replaceSelectionText(std::wstring_view text) {
-    const int from = caret_.selectionStart();
-    const int removed = caret_.selectionEnd() - from;
-    const int before = model_.length();
-    const int format = caret_.insertionFormat();
-    model_.replace(from, caret_.selectionEnd(), text, format);
-    caret_.collapseTo(from + model_.length() - (before - removed));
-    caret_.setInsertionFormat(text.empty() ? model_.formatBefore(caret_.position()) : format);
+    vintrale::replaceSelection(model_, caret_, text, caret_.insertionFormat());
     contentChanged();
 }
 

@@ -3,7 +3,7 @@
 // applies) and skins the calling thread's windows with the look the sheet describes.
 
 #include "common/skin_format/skin_format.h"
-#include "win32/skin_engine/skin_look.h"
+#include "common/skin_format/skin_look.h"
 #include "win32/skin_engine/window_skinner.h"
 
 #include <windows.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win32/skin_engine/skin_look.h"
+#include "common/skin_format/skin_look.h"
 
 #include <windows.h>
 

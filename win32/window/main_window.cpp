@@ -1,6 +1,7 @@
 #include "win32/window/main_window.h"
 
 #include "common/window/accessible_names.h"
+#include "common/window/edit_box_fit.h"
 #include "win32/results_box/results_box_control.h"
 #include "win32/system/display_dpi.h"
 #include "win32/system/resource_ids.h"
@@ -66,6 +67,24 @@ HFONT makeSystemGuiFont(int dpi) {
         return nullptr;
     }
     return CreateFontIndirectW(&font);
+}
+
+// The height of one line of the font a control draws in, in device pixels.
+int lineHeightOf(HWND control) {
+    auto* font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    if (font == nullptr) {
+        font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT)); // what a control without one uses
+    }
+    HDC dc = GetDC(control);
+    if (dc == nullptr) {
+        return 0;
+    }
+    const HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    const bool measured = GetTextMetricsW(dc, &metrics) != FALSE;
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return measured ? static_cast<int>(metrics.tmHeight) : 0;
 }
 
 // The window's icon at a size of the dpi: the image of the icon nearest that size, scaled to it.
@@ -185,10 +204,13 @@ void MainWindow::placeControls() {
             continue;
         }
         const ControlDeclaration& declared = mainWindowControls[index];
-        const Place place = atDpi(declared.place, dpi_);
-        const Extent size = atDpi(declared.size, dpi_);
-        SetWindowPos(controls_[index], nullptr, place.x, place.y, size.width, size.height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        ControlBox box{atDpi(declared.place, dpi_), atDpi(declared.size, dpi_)};
+        if (declared.kind == ControlKind::lineEdit) {
+            box = fittedEditBox(box, atDpi(declaredParentHeight(declared), dpi_),
+                                lineHeightOf(controls_[index]), systemMetricAtDpi(SM_CYEDGE, dpi_));
+        }
+        SetWindowPos(controls_[index], nullptr, box.place.x, box.place.y, box.size.width,
+                     box.size.height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 

@@ -82,6 +82,9 @@ public:
     void destroyQueued();
     // The control that had the focus last, which gets it back when the window is activated.
     void focusControl(HWND control);
+    // Puts every control at its declared place and size at the window's dpi; an edit box whose
+    // font needs more height grows (fittedEditBox). Done for every dpi and font the window takes.
+    void placeControls();
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -99,7 +102,6 @@ private:
     // Lays the window out for a dpi: the font, every control's place and size, the icons. The
     // window's own size is the caller's.
     void layOutForDpi(int dpi);
-    void placeControls();
     void loadIcons();
 
     HINSTANCE instance_;

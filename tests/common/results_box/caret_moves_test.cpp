@@ -134,5 +134,15 @@ TYPED_TEST(CaretMoves, StepsNeverSplitASurrogatePair) {
     EXPECT_EQ(stepLeft(View(text), 0), 0);
 }
 
+// A row cut in mid-word ends before its last character, so the insertion point stays on the row;
+// when that character is a surrogate pair it goes before the whole pair.
+TYPED_TEST(CaretMoves, TheEndOfACutRowNeverSplitsAPair) {
+    TextModel<TypeParam, Colour> text;
+    text.append(unitsOf<TypeParam>(u"ab\U0001F600cd"), 0); // rows "ab" and a pair, then "cd"
+    FourColumns rows(text, 3);
+    EXPECT_EQ(movedPosition(text, rows, 0, CaretMove::rowEnd), 2);
+    EXPECT_EQ(movedPosition(text, rows, 5, CaretMove::rowEnd), 6);
+}
+
 } // namespace
 } // namespace vintrale

@@ -14,8 +14,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace vintrale {
 namespace {
@@ -170,6 +173,70 @@ TEST_F(StartedProgram, EnterClicksTheFocusedButtonElseTheTrendButton) {
     QTest::keyClick(control<QPushButton>("按钮1"), Qt::Key_Return);
     EXPECT_EQ(start.count(), 1);
     EXPECT_EQ(trend.count(), static_cast<int>(std::size(elsewhere)));
+}
+
+// Ctrl, Shift or Alt with Enter clicks nothing, whether a button or an edit box has the focus;
+// the keypad's Enter alone is Enter.
+TEST_F(StartedProgram, EnterWithAModifierClicksNothing) {
+    const char* buttons[] = {"按钮1", "按钮2", "按钮3"};
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    for (const char* name : buttons) {
+        clicks.push_back(
+            std::make_unique<QSignalSpy>(control<QPushButton>(name), &QPushButton::clicked));
+    }
+    const auto clickCount = [&clicks] {
+        int count = 0;
+        for (const auto& spy : clicks) {
+            count += static_cast<int>(spy->count());
+        }
+        return count;
+    };
+    const Qt::KeyboardModifiers held[] = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
+                                          Qt::ControlModifier | Qt::ShiftModifier,
+                                          Qt::ShiftModifier | Qt::KeypadModifier};
+    const char* focused[] = {"按钮1", "按钮2", "按钮3", "编辑框2"};
+    for (const char* name : focused) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            for (const Qt::KeyboardModifiers modifiers : held) {
+                SCOPED_TRACE(::testing::Message()
+                             << name << " key " << key << " modifiers " << modifiers.toInt());
+                control<QWidget>(name)->setFocus();
+                QTest::keyClick(control<QWidget>(name), key, modifiers);
+                EXPECT_EQ(clickCount(), 0);
+            }
+        }
+    }
+    // The keypad's Enter on its own still clicks the focused button.
+    control<QPushButton>("按钮2")->setFocus();
+    QTest::keyClick(control<QPushButton>("按钮2"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks[1]->count(), 1);
+    EXPECT_EQ(clickCount(), 1);
+}
+
+// With a large font an edit box grows to a line of it between the frame's two edges, from its
+// declared top down into its group box; back at the default font it stands as declared again.
+TEST_F(StartedProgram, EditBoxesAreTallEnoughForTheirFont) {
+    QFont large = window().font();
+    large.setPixelSize(30);
+    window().setFont(large);
+    for (const ControlDeclaration& declared : mainWindowControls) {
+        if (declared.kind != ControlKind::lineEdit) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(declared.name));
+        auto* edit = control<QLineEdit>(std::string(declared.name).c_str());
+        const int edge = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+        EXPECT_GE(edit->height(), QFontMetrics(edit->font()).height() + 2 * edge);
+        EXPECT_GT(edit->height(), declared.size.height);
+        EXPECT_EQ(edit->x(), declared.place.x);
+        EXPECT_EQ(edit->width(), declared.size.width);
+        EXPECT_LE(edit->y(), declared.place.y);
+        EXPECT_TRUE(edit->geometry().bottom() < edit->parentWidget()->height() || edit->y() == 0);
+    }
+    window().setFont(QFont());
+    for (const char* name : {"编辑框1", "编辑框2"}) {
+        EXPECT_EQ(control<QLineEdit>(name)->height(), 20) << name;
+    }
 }
 
 TEST_F(StartedProgram, EnterInTheResultsBoxAddsALine) {

@@ -176,6 +176,60 @@ TEST_F(MainWindowTest, ANewDpiLaysEverythingOutAgainAtTheSuggestedRectangle) {
     }
 }
 
+// Given a large font, an edit box grows to a line of it between the system's two edges, from its
+// declared top down into its group box; in the message font it stands as declared again (as the
+// tests above find it).
+TEST_F(MainWindowTest, EditBoxesAreTallEnoughForTheirFont) {
+    LOGFONTW large{};
+    ASSERT_TRUE(messageFontAtDpi(window().dpi(), large));
+    large.lfHeight = -30;
+    HFONT font = CreateFontIndirectW(&large);
+    ASSERT_NE(font, nullptr);
+    const auto rectOf = [](HWND made) {
+        RECT rect;
+        GetWindowRect(made, &rect);
+        MapWindowPoints(nullptr, GetParent(made), reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    };
+    for (const HFONT given : {font, window().font()}) {
+        for (const ControlDeclaration& declared : mainWindowControls) {
+            if (declared.kind == ControlKind::lineEdit) {
+                SendMessageW(control(declared.name), WM_SETFONT, reinterpret_cast<WPARAM>(given),
+                             FALSE);
+            }
+        }
+        window().placeControls();
+        for (const ControlDeclaration& declared : mainWindowControls) {
+            if (declared.kind != ControlKind::lineEdit) {
+                continue;
+            }
+            SCOPED_TRACE(::testing::PrintToString(std::string(declared.name)));
+            HWND edit = control(declared.name);
+            const RECT rect = rectOf(edit);
+            EXPECT_EQ(rect.left, declared.place.x);
+            EXPECT_EQ(rect.right - rect.left, declared.size.width);
+            if (given != font) {
+                EXPECT_EQ(rect.top, declared.place.y);
+                EXPECT_EQ(rect.bottom - rect.top, declared.size.height);
+                continue;
+            }
+            HDC dc = GetDC(edit);
+            const HGDIOBJ previous = SelectObject(dc, font);
+            TEXTMETRICW metrics{};
+            GetTextMetricsW(dc, &metrics);
+            SelectObject(dc, previous);
+            ReleaseDC(edit, dc);
+            EXPECT_GE(rect.bottom - rect.top, metrics.tmHeight + 2 * GetSystemMetrics(SM_CYEDGE));
+            EXPECT_GT(rect.bottom - rect.top, declared.size.height);
+            EXPECT_LE(rect.top, declared.place.y);
+            RECT parent;
+            GetClientRect(GetParent(edit), &parent);
+            EXPECT_TRUE(rect.bottom <= parent.bottom || rect.top == 0);
+        }
+    }
+    DeleteObject(font);
+}
+
 TEST_F(MainWindowTest, TheWindowIsCentredAtItsOuterSizeWithOnlyTheSystemMenuAndNoMenuBar) {
     HWND main = window().handle();
     RECT outer;

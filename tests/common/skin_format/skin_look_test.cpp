@@ -1,13 +1,13 @@
 // The Win32 engine's look, read from the style sheet both engines share.
 
-#include "win32/skin_engine/skin_look.h"
+#include "common/skin_format/skin_look.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 
-namespace vintrale::win32 {
+namespace vintrale {
 namespace {
 
 TEST(SkinLook, ReadsTheColoursAndRadiiOfTheRulesItKnows) {
@@ -103,4 +103,4 @@ TEST(SkinLook, LengthsFollowTheDpiAndColoursStay) {
 }
 
 } // namespace
-} // namespace vintrale::win32
+} // namespace vintrale

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace vintrale::win32 {
+namespace vintrale {
 
 // A colour as the Windows GDI lays it out: 0x00BBGGRR.
 using GdiColour = std::uint32_t;
@@ -44,4 +44,4 @@ SkinLook lookAtDpi(SkinLook look, int dpi);
 // "#rrggbb" or "#rgb"; lengths "<n>px". Anything else in the sheet is passed over.
 SkinLook readSkinLook(std::string_view styleSheet);
 
-} // namespace vintrale::win32
+} // namespace vintrale

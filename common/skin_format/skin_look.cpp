@@ -1,4 +1,4 @@
-#include "win32/skin_engine/skin_look.h"
+#include "common/skin_format/skin_look.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace vintrale::win32 {
+namespace vintrale {
 
 namespace {
 
@@ -273,4 +273,4 @@ SkinLook lookAtDpi(SkinLook look, int dpi) {
     return look;
 }
 
-} // namespace vintrale::win32
+} // namespace vintrale
