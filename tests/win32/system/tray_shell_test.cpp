@@ -24,7 +24,8 @@ constexpr UINT retryPeriodMs = 20;
 class TrayShellTest : public ::testing::Test {
 protected:
     TrayShellTest()
-        : shellProcess_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+        : desktopTrayUp_(pumpUntil([] { return isTrayAvailable(); })),
+          shellProcess_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
           icon_([] { return CopyIcon(LoadIconW(nullptr, IDI_APPLICATION)); },
                 TrayShell{[this](DWORD message, NOTIFYICONDATAW& record) {
                               calls_.push_back(message);
@@ -35,6 +36,7 @@ protected:
         icon_.setAvailabilityHandler([this](bool available) { reports_.push_back(available); });
     }
     ~TrayShellTest() override { CloseHandle(shellProcess_); }
+    void SetUp() override { ASSERT_TRUE(desktopTrayUp_) << "the desktop's tray never came"; }
 
     HANDLE openShellProcess() {
         ++processesOpened_;
@@ -58,6 +60,9 @@ protected:
         return any;
     }
 
+    // The icon starts from the desktop's own view of a tray, which on a busy machine may come up
+    // after the test starts: each case begins with a tray there, as the reports it expects do.
+    bool desktopTrayUp_;
     HANDLE shellProcess_;
     int processesOpened_ = 0;
     std::set<DWORD> accepts_{NIM_ADD, NIM_MODIFY};
