@@ -2,6 +2,7 @@
 // attached to windows of the test, let go again; and engines that cannot serve.
 
 #include "common/skin_format/skin_format.h"
+#include "tests/win32/window_support/test_files.h"
 #include "win32/system/file_steps.h"
 #include "win32/system/skin_engine_binding.h"
 #include "win32/system/wide_text.h"
@@ -15,6 +16,9 @@
 namespace vintrale::win32 {
 namespace {
 
+using testing::besideThisProgram;
+using testing::bytesOf;
+
 // The colours the test's sheet gives, as GDI lays them out.
 constexpr COLORREF background = RGB(0x10, 0x20, 0x30);
 constexpr COLORREF card = RGB(0xfe, 0xfd, 0xfc);
@@ -26,14 +30,6 @@ const std::string testSheet = "QWidget { background-color: #102030; }\n"
                               "QPushButton { background-color: #2563eb; color: #ffffff;"
                               " border: 1px solid #2563eb; border-radius: 6px; }\n"
                               "QPushButton:focus { border: 1px solid #2563eb; }\n";
-
-std::vector<std::byte> bytesOf(std::string_view text) {
-    std::vector<std::byte> bytes;
-    for (const char c : text) {
-        bytes.push_back(static_cast<std::byte>(c));
-    }
-    return bytes;
-}
 
 std::vector<std::byte> contentOf(const std::string& path) {
     std::vector<std::byte> bytes;
@@ -50,22 +46,12 @@ std::vector<std::byte> contentOf(const std::string& path) {
     return bytes;
 }
 
-std::string besideThisProgram(std::string_view name) {
-    wchar_t own[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, own, MAX_PATH);
-    std::wstring folder(own);
-    folder.resize(folder.find_last_of(L'\\'));
-    return joinPath(utf8Text(folder), name);
-}
-
 // A folder of the test's own, standing for the program's folder.
-class SkinEngineTest : public testing::Test {
+class SkinEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        wchar_t temp[MAX_PATH] = {};
-        GetTempPathW(MAX_PATH, temp);
-        folder_ = utf8Text(temp) + "vintrale-skin-" + std::to_string(GetCurrentProcessId());
-        ASSERT_TRUE(CreateDirectoryW(wideText(folder_).c_str(), nullptr));
+        folder_ = testing::freshTemporaryFolder("vintrale-skin");
+        ASSERT_FALSE(folder_.empty());
         enginePath_ = joinPath(folder_, skinEngineFileName);
     }
     void TearDown() override {

@@ -2,6 +2,7 @@
 // owner and access list, the entry itself (never a link), the path handed to the loader, and the
 // pending file that a replacement is written through.
 
+#include "tests/win32/window_support/test_files.h"
 #include "win32/system/file_steps.h"
 #include "win32/system/folder_trust.h"
 #include "win32/system/pending_file.h"
@@ -17,6 +18,9 @@
 
 namespace vintrale::win32 {
 namespace {
+
+using testing::besideThisProgram;
+using testing::bytesOf;
 
 constexpr ACCESS_MASK readAndRun = FILE_GENERIC_READ | FILE_GENERIC_EXECUTE;
 constexpr ACCESS_MASK modify =
@@ -124,14 +128,6 @@ TEST(EngineFile, OnlyAPlainFileIsTakenAndTheLoaderGetsTheHeldFilesPlainPath) {
     }
 }
 
-std::vector<std::byte> bytesOf(std::string_view text) {
-    std::vector<std::byte> bytes;
-    for (const char c : text) {
-        bytes.push_back(static_cast<std::byte>(c));
-    }
-    return bytes;
-}
-
 // The names in a folder, "." and ".." left out.
 std::vector<std::string> namesIn(const std::string& folder) {
     std::vector<std::string> names;
@@ -150,22 +146,12 @@ std::vector<std::string> namesIn(const std::string& folder) {
     return names;
 }
 
-std::string besideThisProgram(std::string_view name) {
-    wchar_t own[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, own, MAX_PATH);
-    std::wstring folder(own);
-    folder.resize(folder.find_last_of(L'\\'));
-    return joinPath(utf8Text(folder), name);
-}
-
 // A folder of the test's own under the temporary folder, emptied and removed after.
-class FileTrustTest : public testing::Test {
+class FileTrustTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        wchar_t temp[MAX_PATH] = {};
-        GetTempPathW(MAX_PATH, temp);
-        folder_ = utf8Text(temp) + "vintrale-file-trust-" + std::to_string(GetCurrentProcessId());
-        ASSERT_TRUE(CreateDirectoryW(wideText(folder_).c_str(), nullptr));
+        folder_ = testing::freshTemporaryFolder("vintrale-file-trust");
+        ASSERT_FALSE(folder_.empty());
         engine_ = joinPath(folder_, skinEngineFileName);
     }
     void TearDown() override {
