@@ -18,11 +18,21 @@ else()
             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
             OUTPUT_VARIABLE git_top OUTPUT_STRIP_TRAILING_WHITESPACE
             RESULT_VARIABLE git_result ERROR_QUIET)
-        if(git_result EQUAL 0 AND git_top STREQUAL PROJECT_SOURCE_DIR)
+        file(REAL_PATH "${PROJECT_SOURCE_DIR}" source_folder)
+        if(git_result EQUAL 0 AND git_top STREQUAL source_folder)
             execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
                 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                 OUTPUT_VARIABLE VINTRALE_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
                 ERROR_QUIET)
+            # A commit or a checkout moves HEAD and so writes its log: configure again then, so
+            # that the date is always the one of the commit built.
+            execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --path-format=absolute
+                    --git-path logs/HEAD
+                WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                OUTPUT_VARIABLE head_log OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+            if(EXISTS "${head_log}")
+                set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${head_log})
+            endif()
         endif()
     endif()
     if(NOT VINTRALE_SOURCE_DATE_EPOCH)
