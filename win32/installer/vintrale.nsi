@@ -20,6 +20,9 @@ Target amd64-unicode
 Name "Vintrale"
 OutFile "${OUT_FILE}"
 SetCompressor /SOLID lzma
+; No file times inside: they would be the build's, and two builds of one commit would differ.
+; Installed files take the time of the install.
+SetDateSave off
 VIProductVersion "${VERSION}.0"
 VIFileVersion "${VERSION}.0"
 VIAddVersionKey /LANG=2052 "ProductName" "Vintrale"
