@@ -283,9 +283,17 @@ struct Storm {
     }
 };
 
-bool answers(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+enum class Answer { answered, refused, timedOut };
+
+// Refused: the system would not carry the message to another process (Wine declines some it
+// cannot tell to be free of pointers); timed out: the window did not answer within 5 s.
+Answer send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     DWORD_PTR result = 0;
-    return SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, 5000, &result) != 0;
+    SetLastError(0);
+    if (SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, 5000, &result) != 0) {
+        return Answer::answered;
+    }
+    return GetLastError() == ERROR_TIMEOUT ? Answer::timedOut : Answer::refused;
 }
 
 } // namespace
@@ -317,7 +325,7 @@ int stormWithMessages(const std::wstring& countAndSeed) {
         return 1;
     }
     Storm storm{std::mt19937_64(seed)};
-    unsigned long long answered = 0;
+    unsigned long long tally[3] = {};
     for (unsigned long long sent = 0; sent < count; ++sent) {
         HWND window = windows[storm.below(windows.size())];
         const UINT message = storm.message();
@@ -325,15 +333,15 @@ int stormWithMessages(const std::wstring& countAndSeed) {
         // A timer message's lParam is the address of a procedure to call.
         const auto lParam =
             message == WM_TIMER ? LPARAM{0} : static_cast<LPARAM>(storm.parameter());
-        answered += answers(window, message, wParam, lParam) ? 1 : 0;
+        ++tally[static_cast<int>(send(window, message, wParam, lParam))];
     }
     std::size_t alive = 0;
     for (HWND window : windows) {
-        alive += answers(window, WM_NULL, 0, 0) ? 1 : 0;
+        alive += send(window, WM_NULL, 0, 0) == Answer::answered ? 1 : 0;
     }
     print("sent " + std::to_string(count) + " windows " + std::to_string(windows.size()) +
-          " answered " + std::to_string(answered) + " unanswered " +
-          std::to_string(count - answered) + " alive " + std::to_string(alive) + "\n");
+          " answered " + std::to_string(tally[0]) + " refused " + std::to_string(tally[1]) +
+          " timedout " + std::to_string(tally[2]) + " alive " + std::to_string(alive) + "\n");
     return 0;
 }
 

@@ -10,8 +10,9 @@ int printObjectCounts();
 
 // "COUNT" or "COUNT,SEED": that many messages that carry no pointer, each with random
 // parameters, sent to random windows of the program's process, every one waited for; then
-// WM_NULL to each window. Prints "sent N windows W answered A unanswered U alive L" (L: the
-// windows that still answer WM_NULL).
+// WM_NULL to each window. Prints "sent N windows W answered A refused R timedout T alive L":
+// refused, those the system would not carry to another process; L, the windows that still answer
+// WM_NULL.
 int stormWithMessages(const std::wstring& countAndSeed);
 
 } // namespace vintrale::win32::probe
