@@ -1,5 +1,6 @@
 #include "win32/skin_engine/window_skinner.h"
 
+#include "win32/skin_engine/hot_button.h"
 #include "win32/skin_engine/skin_painting.h"
 
 #include <algorithm>
@@ -24,10 +25,8 @@ struct SkinState {
     DWORD thread = 0;
     // What carries our procedures, so that all of it can be let go before the library goes.
     std::vector<std::pair<HWND, UINT_PTR>> subclassed;
-    // The push button under the mouse, which is drawn lighter, and whether the system watches
-    // for the pointer leaving it.
-    HWND hotButton = nullptr;
-    bool watchingLeave = false;
+    // The push button under the mouse, which is drawn lighter.
+    HotButton hot;
 };
 
 SkinState& state() {
@@ -133,56 +132,6 @@ bool showsAccelerators(HWND window) {
     return (SendMessageW(window, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) == 0;
 }
 
-// The watch for the pointer leaving the hot button runs only while the pointer moves over it.
-// Wine keeps that watch by polling the pointer many times a second, so a pointer resting on a
-// button (as it does after the button was clicked) would wake the program for as long as it
-// rests. Once the pointer has rested for the system's hover time the watch ends and the button
-// stays lit; a move over any other window of the program, or the window losing the activation,
-// then puts the light out, and a move on the button watches again.
-void watchLeave(HWND button, bool watch) {
-    bool& watching = state().watchingLeave;
-    if (watch == watching) {
-        return;
-    }
-    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT),
-                          watch ? DWORD{TME_LEAVE | TME_HOVER} : DWORD{TME_CANCEL | TME_LEAVE},
-                          button, HOVER_DEFAULT};
-    watching = TrackMouseEvent(&track) != FALSE && watch;
-}
-
-void setHot(HWND button, bool hot) {
-    HWND& current = state().hotButton;
-    if (hot) {
-        watchLeave(button, true);
-    }
-    if (hot == (current == button)) {
-        return;
-    }
-    HWND previous = current;
-    current = hot ? button : nullptr;
-    if (!hot) {
-        watchLeave(button, false);
-    }
-    if (previous != nullptr && previous != button) {
-        redraw(previous);
-    }
-    redraw(button);
-}
-
-// A move over another window of the program, or the window losing the activation: the pointer
-// is no longer on the lit button, whether or not the system watched it go.
-void pointerLeftHotButton(HWND window, UINT message, WPARAM wParam) {
-    HWND hot = state().hotButton;
-    if (hot == nullptr || hot == window) {
-        return;
-    }
-    const bool movedElsewhere = message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE;
-    const bool deactivated = message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE;
-    if (movedElsewhere || deactivated) {
-        setHot(hot, false);
-    }
-}
-
 LRESULT surfaceMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
     const SkinBrushes& brushes = *state().brushes;
     const SkinLook& look = brushes.look();
@@ -273,7 +222,7 @@ LRESULT controlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, 
         HDC dc = message == WM_PAINT ? BeginPaint(window, &paint) : reinterpret_cast<HDC>(wParam);
         const LRESULT buttonState = SendMessageW(window, BM_GETSTATE, 0, 0);
         paintPushButton(window, dc,
-                        {(buttonState & BST_PUSHED) != 0, state().hotButton == window,
+                        {(buttonState & BST_PUSHED) != 0, state().hot.button() == window,
                          GetFocus() == window, IsWindowEnabled(window) != 0,
                          showsAccelerators(window)},
                         look);
@@ -292,21 +241,18 @@ LRESULT controlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, 
         // its own for a hot look the skin draws itself.
         const LRESULT result =
             GetCapture() == window ? DefSubclassProc(window, message, wParam, lParam) : 0;
-        setHot(window, true);
+        state().hot.movedOn(window);
         handled = true;
         return result;
     }
     case WM_MOUSEHOVER:
         // The pointer rests on the button: it stays lit, unwatched.
-        if (state().hotButton == window) {
-            watchLeave(window, false);
-        }
+        state().hot.rested(window);
         handled = true;
         return 0;
     case WM_MOUSELEAVE: {
-        state().watchingLeave = false;
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        setHot(window, false);
+        state().hot.left(window);
         handled = true;
         return result;
     }
@@ -341,16 +287,13 @@ LRESULT controlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, 
 LRESULT CALLBACK skinProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                UINT_PTR role, DWORD_PTR /*data*/) {
     if (message == WM_NCDESTROY) {
-        if (state().hotButton == window) {
-            state().hotButton = nullptr;
-            state().watchingLeave = false;
-        }
+        state().hot.forget(window);
         RemoveWindowSubclass(window, &skinProcedure, role);
         forget(window, role);
         return DefSubclassProc(window, message, wParam, lParam);
     }
     if (state().brushes != nullptr) {
-        pointerLeftHotButton(window, message, wParam);
+        state().hot.seen(window, message, wParam);
         bool handled = false;
         LRESULT result = 0;
         if (role == surfaceRole) {
@@ -426,8 +369,7 @@ void WindowSkinner::detach() {
         RemoveWindowSubclass(window, &skinProcedure, role);
     }
     skin.subclassed.clear();
-    skin.hotButton = nullptr;
-    skin.watchingLeave = false;
+    skin.hot.clear();
     skin.thread = 0;
     skin.brushes.reset();
 }
