@@ -3,13 +3,16 @@
 # virtual desktop (Xvfb, openbox and a tray panel: bench/wine_bench_desktop.sh), a fresh Wine
 # prefix, a copy of the program under its own name and the plain window
 # (bench/win32/bare_window.cpp), then the context switches of all the threads of each
-# process over the given seconds, as the Linux bench/cpu_share.sh counts them. The program is measured twice with no run: with its window shown, then hidden in the
-# notification area (Esc, then Yes to the question), where only its icon is left.
+# process over the given seconds, as the Linux bench/cpu_share.sh counts them. The program is
+# measured with its window shown before any run, after a run started and stopped with the mouse
+# (the pointer then rests on 按钮1), and hidden in the notification area (Esc, then Yes to the
+# question), where only its icon is left.
 #
 #   bench/idle_wakeups_wine.sh build/windows/win32/app/vintrale.exe \
 #       build/windows/bench/win32/vintrale_bare_window_win32.exe [seconds]
 #
 # Prints: idle_wakeups=… seconds=… state=shown
+#         idle_wakeups=… seconds=… state=after_run
 #         idle_wakeups=… seconds=… state=tray
 #         bare_window_wakeups=… seconds=…
 set -euo pipefail
@@ -29,6 +32,13 @@ pid=$started
 window=$(window_of "$pid")
 sleep 2
 echo "idle_wakeups=$(wakeups_over "$pid" "$seconds") seconds=$seconds state=shown"
+
+# 按钮1 (client 332,38) pressed twice, a second apart; the pointer stays on it.
+xdotool mousemove --window "$window" 332 38 click 1
+sleep 1
+xdotool mousemove --window "$window" 332 38 click 1
+sleep 2
+echo "idle_wakeups=$(wakeups_over "$pid" "$seconds") seconds=$seconds state=after_run"
 
 # Esc asks whether to go to the notification area; Yes (Y) hides the window behind the icon.
 xdotool windowactivate --sync "$window" key Escape

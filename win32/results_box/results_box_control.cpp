@@ -71,12 +71,13 @@ ResultsBoxControl::~ResultsBoxControl() {
 // The control lives exactly as long as its window: made at WM_NCCREATE, gone at WM_NCDESTROY.
 LRESULT CALLBACK ResultsBoxControl::procedure(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* control = new ResultsBoxControl(window);
+    auto* control = reinterpret_cast<ResultsBoxControl*>(GetWindowLongPtrW(window, controlSlot));
+    // A WM_NCCREATE sent to a live box is not its creation: it keeps its control and content.
+    if (message == WM_NCCREATE && control == nullptr) {
+        control = new ResultsBoxControl(window);
         SetWindowLongPtrW(window, controlSlot, reinterpret_cast<LONG_PTR>(control));
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    auto* control = reinterpret_cast<ResultsBoxControl*>(GetWindowLongPtrW(window, controlSlot));
     if (control == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
     }

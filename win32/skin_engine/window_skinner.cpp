@@ -1,5 +1,6 @@
 #include "win32/skin_engine/window_skinner.h"
 
+#include "win32/skin_engine/hot_button.h"
 #include "win32/skin_engine/skin_painting.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ struct SkinState {
     // What carries our procedures, so that all of it can be let go before the library goes.
     std::vector<std::pair<HWND, UINT_PTR>> subclassed;
     // The push button under the mouse, which is drawn lighter.
-    HWND hotButton = nullptr;
+    HotButton hot;
 };
 
 SkinState& state() {
@@ -131,23 +132,6 @@ bool showsAccelerators(HWND window) {
     return (SendMessageW(window, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) == 0;
 }
 
-void setHot(HWND button, bool hot) {
-    HWND& current = state().hotButton;
-    if (hot == (current == button)) {
-        return;
-    }
-    HWND previous = current;
-    current = hot ? button : nullptr;
-    if (hot) {
-        TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, button, 0};
-        TrackMouseEvent(&track);
-    }
-    if (previous != nullptr && previous != button) {
-        redraw(previous);
-    }
-    redraw(button);
-}
-
 LRESULT surfaceMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
     const SkinBrushes& brushes = *state().brushes;
     const SkinLook& look = brushes.look();
@@ -238,7 +222,7 @@ LRESULT controlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, 
         HDC dc = message == WM_PAINT ? BeginPaint(window, &paint) : reinterpret_cast<HDC>(wParam);
         const LRESULT buttonState = SendMessageW(window, BM_GETSTATE, 0, 0);
         paintPushButton(window, dc,
-                        {(buttonState & BST_PUSHED) != 0, state().hotButton == window,
+                        {(buttonState & BST_PUSHED) != 0, state().hot.button() == window,
                          GetFocus() == window, IsWindowEnabled(window) != 0,
                          showsAccelerators(window)},
                         look);
@@ -252,14 +236,23 @@ LRESULT controlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, 
         handled = true;
         return 1;
     case WM_MOUSEMOVE: {
-        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        setHot(window, true);
+        // The button's own procedure needs a move only while a press holds the capture (it
+        // shows the press as the pointer comes and goes); otherwise it would start a watch of
+        // its own for a hot look the skin draws itself.
+        const LRESULT result =
+            GetCapture() == window ? DefSubclassProc(window, message, wParam, lParam) : 0;
+        state().hot.movedOn(window);
         handled = true;
         return result;
     }
+    case WM_MOUSEHOVER:
+        // The pointer rests on the button: it stays lit, unwatched.
+        state().hot.rested(window);
+        handled = true;
+        return 0;
     case WM_MOUSELEAVE: {
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        setHot(window, false);
+        state().hot.left(window);
         handled = true;
         return result;
     }
@@ -294,14 +287,13 @@ LRESULT controlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, 
 LRESULT CALLBACK skinProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                UINT_PTR role, DWORD_PTR /*data*/) {
     if (message == WM_NCDESTROY) {
-        if (state().hotButton == window) {
-            state().hotButton = nullptr;
-        }
+        state().hot.forget(window);
         RemoveWindowSubclass(window, &skinProcedure, role);
         forget(window, role);
         return DefSubclassProc(window, message, wParam, lParam);
     }
     if (state().brushes != nullptr) {
+        state().hot.seen(window, message, wParam);
         bool handled = false;
         LRESULT result = 0;
         if (role == surfaceRole) {
@@ -377,7 +369,7 @@ void WindowSkinner::detach() {
         RemoveWindowSubclass(window, &skinProcedure, role);
     }
     skin.subclassed.clear();
-    skin.hotButton = nullptr;
+    skin.hot.clear();
     skin.thread = 0;
     skin.brushes.reset();
 }

@@ -229,7 +229,8 @@ void TrayIcon::availabilityMayHaveChanged(bool available) {
 }
 
 LRESULT CALLBACK TrayIcon::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
+    // Only the creation's own WM_NCCREATE binds the object; one sent later changes nothing.
+    if (message == WM_NCCREATE && lParam != 0 && GetWindowLongPtrW(window, GWLP_USERDATA) == 0) {
         const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         SetWindowLongPtrW(window, GWLP_USERDATA,
                           reinterpret_cast<LONG_PTR>(creation->lpCreateParams));

@@ -96,6 +96,7 @@ private:
     bool onKey(HWND from, WPARAM key);
     void moveFocus(HWND from, bool forward);
     void onCommand(WPARAM wParam, LPARAM lParam);
+    void onDpiChanged(WPARAM dpis, const RECT* suggested);
     LRESULT colourOf(UINT message, HDC dc, HWND control);
     const ControlDeclaration* declarationOf(HWND control) const;
     void fitOuterSize();

@@ -4,6 +4,7 @@
 #include "common/window/count_box.h"
 #include "common/window/tab_cycle.h"
 #include "win32/system/described_accessible.h"
+#include "win32/system/display_dpi.h"
 #include "win32/system/wide_text.h"
 #include "win32/window/main_window.h"
 
@@ -25,13 +26,17 @@ template <typename Handle> LRESULT resultOf(Handle handle) {
 } // namespace
 
 LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        auto* self = static_cast<MainWindow*>(creation->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(self));
-    }
     auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, 0));
+    // Only the creation's own WM_NCCREATE binds the object: one sent later by anyone else
+    // carries no object of ours, or none at all.
+    if (message == WM_NCCREATE && self == nullptr && lParam != 0) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        self = static_cast<MainWindow*>(creation->lpCreateParams);
+        if (self != nullptr) {
+            self->window_ = window;
+            SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(self));
+        }
+    }
     if (self == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -53,17 +58,9 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_GETFONT:
         return resultOf(font());
-    case WM_DPICHANGED: {
-        // Moved to a screen of another scale, or the player changed it: everything is laid out
-        // again from the declaration, and the window takes the place Windows suggests, which
-        // keeps it under the pointer while it is dragged across.
-        layOutForDpi(LOWORD(wParam));
-        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(window, nullptr, suggested->left, suggested->top,
-                     suggested->right - suggested->left, suggested->bottom - suggested->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+    case WM_DPICHANGED:
+        onDpiChanged(wParam, reinterpret_cast<const RECT*>(lParam));
         return 0;
-    }
     case WM_COMMAND:
         onCommand(wParam, lParam);
         return 0;
@@ -160,6 +157,24 @@ LRESULT MainWindow::handleControl(HWND control, UINT message, WPARAM wParam, LPA
     const ControlDeclaration* declared = declarationOf(control);
     const ControlKind kind = declared != nullptr ? declared->kind : ControlKind::timer;
     switch (message) {
+    case WM_NCCREATE:
+    case WM_CREATE:
+        // This procedure is put in front once the control is made: a creation message that
+        // reaches it was sent by someone else, and the system's controls read its structure
+        // without asking whether there is one.
+        return message == WM_NCCREATE ? FALSE : -1;
+    case WM_GETTEXT:
+    case EM_GETLINE:
+    case EM_GETRECT:
+    case EM_SETRECT:
+    case EM_SETRECTNP:
+    case EM_REPLACESEL:
+        // A buffer, text or rectangle at no address: the system's controls would read or write
+        // there all the same.
+        if (lParam == 0) {
+            return 0;
+        }
+        break;
     case WM_KEYDOWN:
         if (onKey(control, wParam)) {
             return 0;
@@ -294,6 +309,27 @@ void MainWindow::moveFocus(HWND from, bool forward) {
         entered != nullptr && entered->kind == ControlKind::lineEdit) {
         SendMessageW(control, EM_SETSEL, 0, -1);
     }
+}
+
+// Moved to a screen of another scale, or the player changed it: everything is laid out again
+// from the declaration, and the window takes the place Windows suggests, which keeps it under
+// the pointer while it is dragged across. The message can come from anyone: a dpi no screen has
+// is the window's own as the system tells it, the size is always the declared one at the dpi,
+// and a place on no screen (or none at all) leaves the window where it is.
+void MainWindow::onDpiChanged(WPARAM dpis, const RECT* suggested) {
+    const int told = LOWORD(dpis);
+    layOutForDpi(told == HIWORD(dpis) && isScreenDpi(told) ? told : dpiOfWindow(window_));
+    const Extent outer = atDpi(mainWindowOuterSize, dpi_);
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    RECT place{};
+    if (suggested != nullptr) {
+        place = {suggested->left, suggested->top, suggested->left + outer.width,
+                 suggested->top + outer.height};
+    }
+    if (suggested == nullptr || MonitorFromRect(&place, MONITOR_DEFAULTTONULL) == nullptr) {
+        flags |= SWP_NOMOVE;
+    }
+    SetWindowPos(window_, nullptr, place.left, place.top, outer.width, outer.height, flags);
 }
 
 void MainWindow::onCommand(WPARAM wParam, LPARAM lParam) {

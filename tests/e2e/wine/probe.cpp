@@ -37,11 +37,15 @@
 //                              until its standard input ends
 //   probe version PATH         the file's version resource as Windows reads it (probe_package.cpp)
 //   probe values KEY           the values of a registry key, HKLM\... or HKCU\...
+//   probe objects -            the GDI objects, handles and windows of the program's process
+//   probe storm COUNT[,SEED]   random messages without pointers at the program's windows
+//                              (probe_process.cpp)
 //
 // Status 1 when the window, file or program is not there, 2 on a wrong command line. Output is
 // UTF-8.
 #include "tests/e2e/wine/probe_accessible.h"
 #include "tests/e2e/wine/probe_package.h"
+#include "tests/e2e/wine/probe_process.h"
 #include "tests/e2e/wine/probe_window.h"
 #include "win32/system/wide_text.h"
 
@@ -357,6 +361,10 @@ int wmain(int argc, wchar_t** argv) {
         status = vintrale::win32::probe::printVersionInfo(argv[2]);
     } else if (command == L"values") {
         status = vintrale::win32::probe::printRegistryValues(argv[2]);
+    } else if (command == L"objects") {
+        status = vintrale::win32::probe::printObjectCounts();
+    } else if (command == L"storm") {
+        status = vintrale::win32::probe::stormWithMessages(argv[2]);
     }
     std::fflush(stdout);
     return status;

@@ -2,6 +2,7 @@
 // attached to windows of the test, let go again; and engines that cannot serve.
 
 #include "common/skin_format/skin_format.h"
+#include "tests/win32/window_support/message_pump.h"
 #include "tests/win32/window_support/test_files.h"
 #include "win32/system/file_steps.h"
 #include "win32/system/skin_engine_binding.h"
@@ -211,6 +212,39 @@ TEST_F(SkinEngineTest, SkinsTheThreadsWindowsThereBeforeAndMadeAfter) {
     EXPECT_EQ(GetModuleHandleW(wideText(enginePath_).c_str()), nullptr);
     EXPECT_NE(pixelOf(before, 5, 12), button);
     EXPECT_NE(make(L"BUTTON", WS_CHILD | BS_PUSHBUTTON, window, 0, 0, 10, 10), nullptr);
+}
+
+// The pointer on a push button lights it. Once the pointer rests there the system no longer
+// watches for it to leave (Wine polls the pointer for as long as that watch runs), and the button
+// stays lit until the pointer moves over another window of the program.
+TEST_F(SkinEngineTest, AButtonStaysLitUnwatchedWhileThePointerRestsOnIt) {
+    placeEngine("skin_engine_under_test.dll");
+    ASSERT_TRUE(binding_.bind(folder_, carried_));
+    HWND window = make(windowClass(), WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, nullptr,
+                       100, 100, 300, 200);
+    ASSERT_NE(window, nullptr) << "no desktop to make windows on";
+    HWND pushButton =
+        make(L"BUTTON", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, window, 20, 30, 80, 24);
+    ASSERT_EQ(attach(std::string(".SHE\0", 5) + testSheet), 0);
+    SetForegroundWindow(window);
+    POINT centre{40, 12};
+    ClientToScreen(pushButton, &centre);
+    SetCursorPos(centre.x, centre.y);
+    ASSERT_TRUE(testing::pumpUntil([&] { return WindowFromPoint(centre) == pushButton; }));
+    const auto watched = [] {
+        TRACKMOUSEEVENT query{sizeof(TRACKMOUSEEVENT), TME_QUERY, nullptr, 0};
+        return TrackMouseEvent(&query) != FALSE && (query.dwFlags & TME_LEAVE) != 0;
+    };
+
+    SendMessageW(pushButton, WM_MOUSEMOVE, 0, MAKELPARAM(40, 12));
+    EXPECT_NE(pixelOf(pushButton, 5, 12), button) << "lit by the move";
+    EXPECT_TRUE(watched());
+    EXPECT_TRUE(testing::pumpUntil([&] { return !watched(); })) << "still watched at rest";
+    EXPECT_NE(pixelOf(pushButton, 5, 12), button) << "lit while the pointer rests";
+
+    SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(250, 150));
+    EXPECT_EQ(pixelOf(pushButton, 5, 12), button) << "dark once the pointer moved on";
+    EXPECT_FALSE(watched());
 }
 
 TEST_F(SkinEngineTest, AnEngineThatCannotServeIsNotBoundAndNotKept) {
