@@ -269,10 +269,20 @@ int launch(const std::wstring& path) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &started)) {
-        std::fprintf(stderr, "CreateProcessW failed: %lu\n", GetLastError());
-        return 1;
+    // Wine answers ERROR_INTERNAL_ERROR when the new process died before its start-up was done,
+    // before any of the program ran (seen once in a full run on a loaded machine): that start
+    // is Wine's to try again, and the program's behaviour is judged only once it runs.
+    constexpr int tries = 3;
+    for (int attempt = 1;; ++attempt) {
+        if (CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           nullptr, &startup, &started)) {
+            break;
+        }
+        const DWORD error = GetLastError();
+        std::fprintf(stderr, "CreateProcessW failed: %lu\n", error);
+        if (error != ERROR_INTERNAL_ERROR || attempt == tries) {
+            return 1;
+        }
     }
     CloseHandle(started.hThread);
     DWORD code = 0;
