@@ -169,4 +169,8 @@ int QtSystemLayer::attachSkin(std::span<const std::byte> skinData,
     return skinLibrary_.attachRes(skinData, arguments);
 }
 
+ReasonSink& QtSystemLayer::reasons() {
+    return logReasons();
+}
+
 } // namespace vintrale

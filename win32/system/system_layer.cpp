@@ -2,6 +2,7 @@
 
 #include "win32/system/carried_data.h"
 #include "win32/system/clipboard.h"
+#include "win32/system/debug_output_reasons.h"
 #include "win32/system/display_dpi.h"
 #include "win32/system/fatal_error.h"
 #include "win32/system/file_steps.h"
@@ -170,6 +171,10 @@ bool SystemLayer::bindSkinEngine(const std::optional<std::string>& programDirect
 int SystemLayer::attachSkin(std::span<const std::byte> skinData,
                             const SkinAttachArguments& arguments) {
     return skinEngine_.attachRes(skinData, arguments);
+}
+
+ReasonSink& SystemLayer::reasons() {
+    return debugOutputReasons();
 }
 
 } // namespace vintrale::win32

@@ -56,6 +56,8 @@ public:
                         std::span<const std::byte> engine) override;
     int attachSkin(std::span<const std::byte> skinData,
                    const SkinAttachArguments& arguments) override;
+    // As debug output (debugOutputReasons()).
+    ReasonSink& reasons() override;
 
     // After the exit clean-up: the skin engine goes last.
     void unloadSkinEngine() { skinEngine_.unload(); }
