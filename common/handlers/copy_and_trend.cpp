@@ -1,6 +1,7 @@
 #include "common/handlers/copy_and_trend.h"
 
 #include "common/core/text_rules.h"
+#include "common/handlers/reason_texts.h"
 
 namespace vintrale {
 
@@ -25,8 +26,12 @@ void onCopyClicked(const RunState& runState, const WindowLayer& window, SystemLa
 }
 
 void onTrendClicked(SystemLayer& system) {
-    // Whether a browser really shows the page cannot be known here, so nothing is reported.
-    system.openWithShell("open", trendPageAddress, "explorer ");
+    // Whether a browser really shows the page cannot be known here, so the player is told
+    // nothing; a desktop that refused the request outright is noted for whoever asks why
+    // nothing opened.
+    if (!system.openWithShell("open", trendPageAddress, "explorer ")) {
+        system.reasons().note(ReasonTopic::shell, why::addressNotTaken(trendPageAddress));
+    }
 }
 
 } // namespace vintrale

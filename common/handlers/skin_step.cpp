@@ -1,5 +1,7 @@
 #include "common/handlers/skin_step.h"
 
+#include "common/handlers/reason_texts.h"
+
 namespace vintrale {
 
 namespace {
@@ -8,7 +10,13 @@ namespace {
 // folders. Nothing carried, nothing written: an empty file would stand there for good.
 void putCarriedEngine(const std::string& programDirectory, std::span<const std::byte> engine,
                       SystemLayer& system) {
-    if (engine.empty() || !system.mayWriteSkinEngine(programDirectory)) {
+    if (engine.empty()) {
+        return;
+    }
+    if (!system.mayWriteSkinEngine(programDirectory)) {
+        // Noted all the same: when no engine can be bound after this, it is why none was put
+        // there.
+        system.reasons().note(ReasonTopic::skin, why::mayNotPutEngineInto(programDirectory));
         return;
     }
     const std::string path = system.skinEnginePath(programDirectory);
@@ -26,8 +34,15 @@ void putCarriedEngine(const std::string& programDirectory, std::span<const std::
 
 bool applySkin(const std::optional<std::string>& programDirectory, SystemLayer& system) {
     const std::span<const std::byte> engine = system.carriedSkinEngine();
+    if (engine.empty()) {
+        // A build without its engine: the error box that follows names the engine's file, not
+        // this.
+        system.reasons().note(ReasonTopic::skin, why::nothingCarried());
+    }
     if (programDirectory) {
         putCarriedEngine(*programDirectory, engine, system);
+    } else {
+        system.reasons().note(ReasonTopic::skin, why::programFolderUnknown());
     }
     if (!system.bindSkinEngine(programDirectory, engine)) {
         system.fatalError("无法从皮肤库“" + system.skinEngineFileName() + "”载入函数“" +

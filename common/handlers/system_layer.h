@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/process_entry.h"
+#include "common/core/reason_sink.h"
 #include "common/lottery/random_source.h"
 
 #include <array>
@@ -104,6 +105,9 @@ public:
                                 std::span<const std::byte> engine) = 0;
     virtual int attachSkin(std::span<const std::byte> skinData,
                            const SkinAttachArguments& arguments) = 0;
+
+    // Where the handlers, and the front end's own steps, note why a step failed.
+    virtual ReasonSink& reasons() = 0;
 };
 
 // The entry point's name, which the fatal error names.

@@ -1,3 +1,4 @@
+#include "common/handlers/reason_texts.h"
 #include "qt/app/display_watch.h"
 #include "qt/app/end_signals.h"
 #include "qt/app/program.h"
@@ -67,9 +68,8 @@ int startRoutine(const char* programName) {
         // Relative paths of ours resolve beside the executable, wherever it was started from.
         if (chdir(folder->c_str()) != 0) {
             const int reason = errno;
-            qCWarning(vintraleStart)
-                << "stays in its working folder, not" << QString::fromStdString(*folder) << "-"
-                << std::strerror(reason);
+            logReasons().note(ReasonTopic::start,
+                              why::staysInWorkingFolder(*folder, std::strerror(reason)));
         }
     }
 

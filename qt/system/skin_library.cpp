@@ -1,5 +1,6 @@
 #include "qt/system/skin_library.h"
 
+#include "common/handlers/reason_texts.h"
 #include "common/handlers/skin_attach_call.h"
 #include "qt/system/file_ops.h"
 #include "qt/system/file_trust.h"
@@ -22,24 +23,23 @@ OwnedFd openTrustedEngine(const std::string& folder) {
 void* loadTrustedEngine(const std::string& folder, std::span<const std::byte> engine) {
     const OwnedFd file = openTrustedEngine(folder);
     if (!file.valid()) {
-        qCInfo(vintraleSkin) << "no engine to trust in" << QString::fromStdString(folder);
+        logReasons().note(ReasonTopic::skin, why::noEngineToTrustIn(folder));
         return nullptr;
     }
     if (engine.empty() || !fileHolds(file.get(), engine)) {
-        qCWarning(vintraleSkin) << "a file that is not the carried engine passed over in"
-                                << QString::fromStdString(folder);
+        logReasons().note(ReasonTopic::skin, why::notTheCarriedEngine(folder));
         return nullptr;
     }
     // A damaged file there counts as one that cannot be loaded, rather than crash the loader.
     if (!isWholeSharedObject(file.get())) {
-        qCWarning(vintraleSkin) << "a damaged engine passed over in"
-                                << QString::fromStdString(folder);
+        logReasons().note(ReasonTopic::skin, why::damagedEngine(folder));
         return nullptr;
     }
     const std::string checked = "/proc/self/fd/" + std::to_string(file.get());
     void* handle = ::dlopen(checked.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
-        qCWarning(vintraleSkin) << "not loaded:" << ::dlerror();
+        const char* error = ::dlerror();
+        logReasons().note(ReasonTopic::skin, why::engineNotLoaded(error != nullptr ? error : ""));
     }
     return handle;
 }
@@ -99,8 +99,7 @@ bool SkinLibrary::bind(const std::optional<std::string>& programDirectory,
     }
     void* function = ::dlsym(handle, std::string(attachResName).c_str());
     if (function == nullptr) {
-        qCWarning(vintraleSkin) << "the engine has no"
-                                << QLatin1String(attachResName.data(), attachResName.size());
+        logReasons().note(ReasonTopic::skin, why::engineWithoutEntryPoint());
         ::dlclose(handle);
         return false;
     }

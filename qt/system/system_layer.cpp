@@ -1,5 +1,6 @@
 #include "qt/system/system_layer.h"
 
+#include "common/handlers/reason_texts.h"
 #include "qt/system/beep.h"
 #include "qt/system/boot_clock.h"
 #include "qt/system/carried_skin.h"
@@ -104,8 +105,9 @@ bool QtSystemLayer::writeNewFile(const std::string& path, std::span<const std::b
     const bool written = writeNewFileAtomically(path, bytes);
     if (!written) {
         const int reason = errno;
-        qCWarning(vintraleFiles) << "not written:" << toQString(path) << "-"
-                                 << (reason != 0 ? std::strerror(reason) : "already there");
+        logReasons().note(
+            ReasonTopic::files,
+            why::notWritten(path, reason != 0 ? std::strerror(reason) : "already there"));
     }
     return written;
 }
@@ -131,15 +133,14 @@ bool QtSystemLayer::replaceFile(const std::string& path, std::span<const std::by
     const auto [folder, name] = folderAndName(path);
     // Another user's file in a folder others may write to stays theirs, even for the superuser.
     if (!mayReplaceEntry(folder, name, ::geteuid())) {
-        qCWarning(vintraleFiles) << "not replaced, not ours to replace:" << toQString(path);
+        logReasons().note(ReasonTopic::files, why::notOursToReplace(path));
         return false;
     }
     errno = 0;
     const bool replaced = replaceFileAtomically(path, bytes);
     if (!replaced) {
         const int reason = errno;
-        qCWarning(vintraleFiles) << "not replaced:" << toQString(path) << "-"
-                                 << std::strerror(reason);
+        logReasons().note(ReasonTopic::files, why::notReplaced(path, std::strerror(reason)));
     }
     return replaced;
 }
@@ -166,6 +167,10 @@ bool QtSystemLayer::bindSkinEngine(const std::optional<std::string>& programDire
 int QtSystemLayer::attachSkin(std::span<const std::byte> skinData,
                               const SkinAttachArguments& arguments) {
     return skinLibrary_.attachRes(skinData, arguments);
+}
+
+ReasonSink& QtSystemLayer::reasons() {
+    return logReasons();
 }
 
 } // namespace vintrale

@@ -48,6 +48,8 @@ public:
                         std::span<const std::byte> engine) override;
     int attachSkin(std::span<const std::byte> skinData,
                    const SkinAttachArguments& arguments) override;
+    // Into the program's logging categories (qt/system/log.h).
+    ReasonSink& reasons() override;
 
 private:
     TrayIcon trayIcon_;

@@ -31,7 +31,7 @@ bool FakeSystem::putClipboardText(std::string_view text) {
 bool FakeSystem::openWithShell(std::string_view operation, std::string_view target,
                                std::string_view parameterText) {
     shellOpens.push_back({std::string(operation), std::string(target), std::string(parameterText)});
-    return true;
+    return !shellRefuses;
 }
 
 std::vector<ProcessEntry> FakeSystem::listProcesses() {

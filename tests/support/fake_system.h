@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/handlers/system_layer.h"
+#include "tests/support/fake_reasons.h"
 
 #include <functional>
 #include <map>
@@ -67,6 +68,7 @@ public:
                         std::span<const std::byte> engine) override;
     int attachSkin(std::span<const std::byte> skinData,
                    const SkinAttachArguments& arguments) override;
+    ReasonSink& reasons() override { return noted; }
 
     // Boxes.
     std::vector<Box> boxes;
@@ -89,6 +91,7 @@ public:
         bool operator==(const ShellOpen&) const = default;
     };
     std::vector<ShellOpen> shellOpens;
+    bool shellRefuses = false;
 
     bool trayAvailable = true;
     std::optional<std::string> trayTip; // the icon's tip while one is shown
@@ -113,6 +116,8 @@ public:
     std::vector<Attach> attaches;
 
     std::vector<std::string> steps;
+    // Every reason the handlers noted.
+    FakeReasons noted;
 
 private:
     static std::uint32_t readClock(void* context);

@@ -16,7 +16,7 @@ public:
     Program& operator=(const Program&) = delete;
 
     // Creates the main window hidden and binds every handler to its events; false when the
-    // window could not be made.
+    // window could not be made, with the call that failed noted as the reason.
     bool createMainWindow();
 
     Handlers& handlers() { return handlers_; }

@@ -1,6 +1,10 @@
+#include "common/handlers/reason_texts.h"
 #include "win32/app/program.h"
 #include "win32/app/program_location.h"
+#include "win32/system/debug_output_reasons.h"
 #include "win32/system/fatal_error.h"
+#include "win32/system/system_error.h"
+#include "win32/system/wide_text.h"
 
 namespace vintrale::win32 {
 
@@ -11,14 +15,29 @@ Program::Program(HINSTANCE instance, ProgramLocation location, StartupSteps star
 bool Program::createMainWindow() {
     bindHandlers();
     window_.setTrayMenuOwner(system_.trayIcon().window());
-    return window_.create();
+    if (window_.create()) {
+        return true;
+    }
+    // The box that follows can only say that the window could not be made.
+    const MainWindow::CreationFailure& failure = window_.creationFailure();
+    system_.reasons().note(
+        ReasonTopic::start,
+        why::mainWindowNotMade(failure.call, failure.error != ERROR_SUCCESS
+                                                 ? systemErrorCause(failure.error)
+                                                 : std::string()));
+    return false;
 }
 
 int startRoutine(HINSTANCE instance) {
     const PathParts parts = splitExecutablePath(currentExecutablePath());
     // Relative paths of ours resolve beside the executable, wherever it was started from.
     if (const std::wstring folder = workingFolderOf(parts); !folder.empty()) {
-        SetCurrentDirectoryW(folder.c_str());
+        if (SetCurrentDirectoryW(folder.c_str()) == 0) {
+            const DWORD error = GetLastError();
+            debugOutputReasons().note(
+                ReasonTopic::start,
+                why::staysInWorkingFolder(utf8Text(folder), systemErrorCause(error)));
+        }
     }
     Program program(instance, programLocationOf(parts),
                     StartupSteps{.applySkin = true, .refuseSecondInstance = true});

@@ -34,6 +34,7 @@ std::string randomTag() {
 PendingFile::PendingFile(const std::string& beside) {
     const std::string tag = randomTag();
     if (tag.empty()) {
+        failed();
         return;
     }
     path_ = beside + "." + tag + ".new";
@@ -41,11 +42,22 @@ PendingFile::PendingFile(const std::string& beside) {
     // open it meanwhile.
     handle_.reset(CreateFileW(wideText(path_).c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
                               CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr));
-    if (handle_ && !setPending(true)) {
+    if (!handle_) {
+        failed();
+    } else if (!setPending(true)) {
         // It could not be marked: the name is our own, so it goes the ordinary way.
+        failed();
         handle_.reset();
         DeleteFileW(wideText(path_).c_str());
     }
+}
+
+bool PendingFile::failed(DWORD fallback) {
+    if (error_ == ERROR_SUCCESS) {
+        const DWORD error = GetLastError();
+        error_ = error != ERROR_SUCCESS ? error : fallback;
+    }
+    return false;
 }
 
 bool PendingFile::setPending(bool pending) {
@@ -66,23 +78,28 @@ bool PendingFile::write(std::span<const std::byte> bytes) {
     // The hidden attribute alone: the archive bit a new file would carry is not asked for.
     FILE_BASIC_INFO basic{};
     basic.FileAttributes = FILE_ATTRIBUTE_HIDDEN;
-    bool whole =
-        SetFileInformationByHandle(handle_.get(), FileBasicInfo, &basic, sizeof basic) != 0;
+    if (SetFileInformationByHandle(handle_.get(), FileBasicInfo, &basic, sizeof basic) == 0) {
+        return failed();
+    }
     std::size_t written = 0;
-    while (whole && written < bytes.size()) {
+    while (written < bytes.size()) {
         const DWORD piece =
             static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, std::size_t{1} << 20));
         DWORD done = 0;
-        whole = WriteFile(handle_.get(), bytes.data() + written, piece, &done, nullptr) != 0 &&
-                done > 0;
+        if (WriteFile(handle_.get(), bytes.data() + written, piece, &done, nullptr) == 0) {
+            return failed();
+        }
+        if (done == 0) {
+            return failed(ERROR_WRITE_FAULT); // the system took nothing and said nothing
+        }
         written += done;
     }
-    return whole && FlushFileBuffers(handle_.get()) != 0;
+    return FlushFileBuffers(handle_.get()) != 0 || failed();
 }
 
 bool PendingFile::putInPlaceOf(const std::string& target, bool replace) {
     if (!isOpen() || !pending_) {
-        return false;
+        return failed(ERROR_INVALID_HANDLE);
     }
     const std::wstring name = wideText(target);
     std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
@@ -96,10 +113,11 @@ bool PendingFile::putInPlaceOf(const std::string& target, bool replace) {
     // Kept from here: whether a file marked for deletion may be renamed is the file system's
     // to say. Only the two calls below stand between the unmarking and the file's own name.
     if (!setPending(false)) {
-        return false;
+        return failed();
     }
     if (SetFileInformationByHandle(handle_.get(), FileRenameInfo, buffer.data(),
                                    static_cast<DWORD>(buffer.size())) == 0) {
+        failed();
         if (!setPending(true)) {
             handle_.reset();
             DeleteFileW(wideText(path_).c_str());

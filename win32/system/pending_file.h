@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <windows.h>
 
 namespace vintrale::win32 {
 
@@ -28,13 +29,20 @@ public:
     // Renamed to `target` through its own handle, replacing what is there only when asked to,
     // and kept from then on. On failure it stays pending, and goes when it closes.
     bool putInPlaceOf(const std::string& target, bool replace);
+    // What the system said when the first step failed (making, writing or renaming the file);
+    // ERROR_SUCCESS while none has. Kept here, since the clean-up after a failure calls the
+    // system again.
+    DWORD error() const { return error_; }
 
 private:
     bool setPending(bool pending);
+    // Keeps the thread's last error as the failure's, unless an earlier one is kept; false.
+    bool failed(DWORD fallback = ERROR_GEN_FAILURE);
 
     std::string path_;
     KernelHandle handle_;
     bool pending_ = false;
+    DWORD error_ = ERROR_SUCCESS;
 };
 
 } // namespace vintrale::win32

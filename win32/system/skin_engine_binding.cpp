@@ -1,7 +1,9 @@
 #include "win32/system/skin_engine_binding.h"
 
+#include "common/handlers/reason_texts.h"
 #include "common/handlers/skin_attach_call.h"
 #include "win32/system/file_steps.h"
+#include "win32/system/system_error.h"
 #include "win32/system/wide_text.h"
 
 namespace vintrale::win32 {
@@ -20,14 +22,33 @@ std::string systemFolder() {
 // junction on the way could be pointed elsewhere in between, the held file cannot be moved. A
 // link at the name itself is never held. What the engine needs in turn comes from the system
 // folder alone.
-HMODULE loadIfCarriedEngine(const std::string& path, std::span<const std::byte> engine) {
+HMODULE loadIfCarriedEngine(const std::string& folder, std::span<const std::byte> engine,
+                            ReasonSink& reasons) {
+    const std::string path = joinPath(folder, skinEngineFileName);
     const HeldFile file(path);
+    if (!file.isOpen()) {
+        reasons.note(ReasonTopic::skin, why::noEngineToTrustIn(folder));
+        return nullptr;
+    }
     if (engine.empty() || !file.holds(engine)) {
+        reasons.note(ReasonTopic::skin, why::notTheCarriedEngine(folder));
         return nullptr;
     }
     const std::wstring held = file.finalPath();
-    return held.empty() ? nullptr
-                        : LoadLibraryExW(held.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (held.empty()) {
+        const DWORD error = GetLastError();
+        reasons.note(ReasonTopic::skin,
+                     why::engineNotLoaded(why::because(
+                         path, "where the held file lies is unknown, " + systemErrorCause(error))));
+        return nullptr;
+    }
+    HMODULE library = LoadLibraryExW(held.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (library == nullptr) {
+        const DWORD error = GetLastError();
+        reasons.note(ReasonTopic::skin,
+                     why::engineNotLoaded(why::because(utf8Text(held), systemErrorCause(error))));
+    }
+    return library;
 }
 
 } // namespace
@@ -37,7 +58,7 @@ SkinEngineBinding::~SkinEngineBinding() {
 }
 
 bool SkinEngineBinding::bind(const std::optional<std::string>& programDirectory,
-                             std::span<const std::byte> engine) {
+                             std::span<const std::byte> engine, ReasonSink& reasons) {
     if (isBound()) {
         return true;
     }
@@ -46,12 +67,12 @@ bool SkinEngineBinding::bind(const std::optional<std::string>& programDirectory,
     SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previousErrorMode);
     HMODULE library = nullptr;
     if (programDirectory && !programDirectory->empty()) {
-        library = loadIfCarriedEngine(joinPath(*programDirectory, skinEngineFileName), engine);
+        library = loadIfCarriedEngine(*programDirectory, engine, reasons);
     }
     // The platform's search by bare name, as the process has set it: the system folder alone.
     const std::string system = systemFolder();
     if (library == nullptr && !system.empty()) {
-        library = loadIfCarriedEngine(joinPath(system, skinEngineFileName), engine);
+        library = loadIfCarriedEngine(system, engine, reasons);
     }
     SetThreadErrorMode(previousErrorMode, nullptr);
     if (library == nullptr) {
@@ -59,6 +80,9 @@ bool SkinEngineBinding::bind(const std::optional<std::string>& programDirectory,
     }
     FARPROC function = GetProcAddress(library, std::string(attachResName).c_str());
     if (function == nullptr) {
+        const DWORD error = GetLastError();
+        reasons.note(ReasonTopic::skin,
+                     why::because(why::engineWithoutEntryPoint(), systemErrorCause(error)));
         FreeLibrary(library);
         return false;
     }

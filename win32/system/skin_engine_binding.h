@@ -28,9 +28,10 @@ public:
     // by bare name leads once the process keeps it there), and from a file there only when it
     // holds exactly `engine`, the carried engine: no other file of that name ever runs. The file
     // is compared under a handle that keeps writers out until it is loaded. Then looks up
-    // SkinH_AttachRes; a library without it is unloaded again. False when nothing was bound.
-    bool bind(const std::optional<std::string>& programDirectory,
-              std::span<const std::byte> engine);
+    // SkinH_AttachRes; a library without it is unloaded again. False when nothing was bound;
+    // why each file was passed over, or not loaded, is noted.
+    bool bind(const std::optional<std::string>& programDirectory, std::span<const std::byte> engine,
+              ReasonSink& reasons);
     bool isBound() const { return attachRes_ != nullptr; }
 
     // Calls the bound function and returns its result; -1 when nothing is bound.

@@ -1,7 +1,9 @@
 #include "win32/system/system_layer.h"
 
+#include "common/handlers/reason_texts.h"
 #include "win32/system/carried_data.h"
 #include "win32/system/clipboard.h"
+#include "win32/system/debug_output_reasons.h"
 #include "win32/system/display_dpi.h"
 #include "win32/system/fatal_error.h"
 #include "win32/system/file_steps.h"
@@ -10,6 +12,7 @@
 #include "win32/system/process_snapshot.h"
 #include "win32/system/resource_ids.h"
 #include "win32/system/shell_open.h"
+#include "win32/system/system_error.h"
 
 #include <windows.h>
 
@@ -40,11 +43,14 @@ private:
 
 } // namespace
 
-SystemLayer::SystemLayer()
-    // The notification area shows small icons at the primary screen's dpi, the system's; the
-    // icon carries an image of that size, so none is stretched. Asked each time the icon is
-    // shown, so a changed scale is followed the next time.
-    : trayIcon_([] {
+SystemLayer::SystemLayer() : SystemLayer(debugOutputReasons()) {}
+
+SystemLayer::SystemLayer(ReasonSink& reasons)
+    : reasons_(reasons),
+      // The notification area shows small icons at the primary screen's dpi, the system's; the
+      // icon carries an image of that size, so none is stretched. Asked each time the icon is
+      // shown, so a changed scale is followed the next time.
+      trayIcon_([] {
           return carriedIcon(programModule(), VINTRALE_ICON_TRAY,
                              systemMetricAtDpi(SM_CXSMICON, dpiOfWindow(nullptr)));
       }) {}
@@ -143,7 +149,11 @@ bool SystemLayer::entryExists(const std::string& path) {
 }
 
 bool SystemLayer::writeNewFile(const std::string& path, std::span<const std::byte> bytes) {
-    return writeNewHiddenFile(path, bytes);
+    const FileStepResult written = writeNewHiddenFile(path, bytes);
+    if (!written) {
+        reasons_.note(ReasonTopic::files, why::notWritten(path, systemErrorCause(written.error)));
+    }
+    return static_cast<bool>(written);
 }
 
 bool SystemLayer::engineFileHolds(const std::string& path, std::span<const std::byte> engine) {
@@ -151,7 +161,11 @@ bool SystemLayer::engineFileHolds(const std::string& path, std::span<const std::
 }
 
 bool SystemLayer::replaceFile(const std::string& path, std::span<const std::byte> bytes) {
-    return replaceHiddenFile(path, bytes);
+    const FileStepResult replaced = replaceHiddenFile(path, bytes);
+    if (!replaced) {
+        reasons_.note(ReasonTopic::files, why::notReplaced(path, systemErrorCause(replaced.error)));
+    }
+    return static_cast<bool>(replaced);
 }
 
 std::span<const std::byte> SystemLayer::carriedSkinEngine() {
@@ -164,7 +178,7 @@ std::span<const std::byte> SystemLayer::carriedSkinData() {
 
 bool SystemLayer::bindSkinEngine(const std::optional<std::string>& programDirectory,
                                  std::span<const std::byte> engine) {
-    return skinEngine_.bind(programDirectory, engine);
+    return skinEngine_.bind(programDirectory, engine, reasons_);
 }
 
 int SystemLayer::attachSkin(std::span<const std::byte> skinData,

@@ -12,7 +12,10 @@ namespace vintrale::win32 {
 // the layer holds what must last (the tray icon, the bound skin engine) and counts open boxes.
 class SystemLayer final : public vintrale::SystemLayer {
 public:
+    // Notes reasons as debug output (debugOutputReasons()).
     SystemLayer();
+    // Notes them into `reasons`, which must outlive the layer.
+    explicit SystemLayer(ReasonSink& reasons);
     ~SystemLayer() override;
     SystemLayer(const SystemLayer&) = delete;
     SystemLayer& operator=(const SystemLayer&) = delete;
@@ -56,11 +59,13 @@ public:
                         std::span<const std::byte> engine) override;
     int attachSkin(std::span<const std::byte> skinData,
                    const SkinAttachArguments& arguments) override;
+    ReasonSink& reasons() override { return reasons_; }
 
     // After the exit clean-up: the skin engine goes last.
     void unloadSkinEngine() { skinEngine_.unload(); }
 
 private:
+    ReasonSink& reasons_;
     TrayIcon trayIcon_;
     SkinEngineBinding skinEngine_;
     int messageBoxesOpen_ = 0;

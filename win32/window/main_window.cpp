@@ -118,9 +118,14 @@ MainWindow::~MainWindow() {
     }
 }
 
+bool MainWindow::failedAt(std::string call, DWORD error) {
+    creationFailure_ = {std::move(call), error};
+    return false;
+}
+
 bool MainWindow::create() {
     if (!ResultsBoxControl::registerClass(instance_)) {
-        return false;
+        return failedAt("RegisterClassExW (results box)", GetLastError());
     }
     // The class's icons are those of the system's dpi; the window sets its own for its dpi.
     auto* bigIcon = static_cast<HICON>(LoadImageW(
@@ -143,7 +148,7 @@ bool MainWindow::create() {
         windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
         windowClass.lpszClassName = windowClassName;
         if (RegisterClassExW(&windowClass) == 0) {
-            return false;
+            return failedAt("RegisterClassExW", GetLastError());
         }
     }
     handCursor_ = LoadCursorW(nullptr, resourceName(32649)); // the pointing hand
@@ -160,7 +165,7 @@ bool MainWindow::create() {
                         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0, mainWindowOuterSize.width,
                         mainWindowOuterSize.height, nullptr, menuBar_, instance_, this);
     if (made == nullptr) {
-        return false;
+        return failedAt("CreateWindowExW", GetLastError());
     }
     // Only the made window knows the dpi of the screen it is on.
     dpi_ = dpiOfWindow(window_);
@@ -250,7 +255,8 @@ bool MainWindow::createControls() {
                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + index)), instance_,
                 nullptr);
             if (made == nullptr) {
-                return false;
+                return failedAt("CreateWindowExW (" + std::string(declared.name) + ")",
+                                GetLastError());
             }
             controls_[index] = made;
             if (declared.kind == ControlKind::richTextBox) {
@@ -273,7 +279,8 @@ bool MainWindow::createControls() {
         }
         if (GetDlgCtrlID(controls_[index]) != static_cast<int>(firstControlId + index) ||
             (declared.role != ControlRole::none && control(declared.role) != controls_[index])) {
-            return false;
+            return failedAt("the control ids check (" + std::string(declared.name) + ")",
+                            ERROR_SUCCESS);
         }
     }
     return true;

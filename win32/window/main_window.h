@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <windows.h>
 
 namespace vintrale::win32 {
@@ -48,8 +49,15 @@ public:
     MainWindowEvents& events() { return events_; }
 
     // Creates the window and its controls, hidden, centred on the screen; false when the
-    // window could not be made.
+    // window could not be made, and creationFailure() says at which call.
     bool create();
+    // The call that stopped create() and what GetLastError said right after it (0 for a check
+    // of our own rather than a call); an empty call while nothing failed.
+    struct CreationFailure {
+        std::string call;
+        DWORD error = ERROR_SUCCESS;
+    };
+    const CreationFailure& creationFailure() const { return creationFailure_; }
     // Raises created while still hidden, then shows and activates the window unless it went.
     void load();
 
@@ -93,6 +101,8 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     bool createControls();
+    // Keeps the failed call and the thread's last error; false.
+    bool failedAt(std::string call, DWORD error);
     bool onKey(HWND from, WPARAM key);
     void moveFocus(HWND from, bool forward);
     void onCommand(WPARAM wParam, LPARAM lParam);
@@ -120,6 +130,7 @@ private:
     PeriodTimer timer_;
     HWND lastFocus_ = nullptr;
     bool destroyRequested_ = false;
+    CreationFailure creationFailure_;
 };
 
 } // namespace vintrale::win32

@@ -62,6 +62,16 @@ TEST_F(CopyAndTrend, TrendOpensTheAddressAtAnyTimeAndReportsNothing) {
     // The run goes on.
     EXPECT_FALSE(runState().isIdle);
     EXPECT_EQ(window.period, 100);
+    EXPECT_TRUE(system.noted.all.empty());
+}
+
+// The player is told nothing either way; a desktop that refused the address is noted, since
+// nothing else would ever say why no browser came up.
+TEST_F(CopyAndTrend, TrendRefusedByTheDesktopIsNotedNotShown) {
+    system.shellRefuses = true;
+    handlers.onTrendClicked();
+    EXPECT_TRUE(system.boxes.empty());
+    EXPECT_TRUE(system.noted.holds(ReasonTopic::shell, trendPageAddress));
 }
 
 } // namespace

@@ -25,7 +25,8 @@ TEST(SkinStep, AFirstStartWritesTheEngineThenBindsAndHandsOverTheSkin) {
     EXPECT_TRUE(system.fatalErrors.empty());
 }
 
-// Whenever nothing may or need be written, the step goes straight to binding.
+// Whenever nothing may or need be written, the step goes straight to binding; why nothing was
+// written is noted, since a start that then finds no engine ends with a box that cannot say it.
 TEST(SkinStep, WritesNothingWhereItMayNotOrNeedNot) {
     struct Case {
         const char* what;
@@ -33,12 +34,13 @@ TEST(SkinStep, WritesNothingWhereItMayNotOrNeedNot) {
         bool writable;
         bool entryThere;
         bool carried;
+        std::vector<std::string> reasons; // words each message holds, in order
     };
     const Case cases[] = {
-        {"the carried engine is there", folder, true, true, true},
-        {"a folder it may not write", folder, false, false, true},
-        {"an unknown program folder", std::nullopt, true, false, true},
-        {"nothing carried", folder, true, false, false},
+        {"the carried engine is there", folder, true, true, true, {}},
+        {"a folder it may not write", folder, false, false, true, {"no engine put into " + folder}},
+        {"an unknown program folder", std::nullopt, true, false, true, {"folder is unknown"}},
+        {"nothing carried", folder, true, false, false, {"carries no engine"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -57,6 +59,12 @@ TEST(SkinStep, WritesNothingWhereItMayNotOrNeedNot) {
         EXPECT_EQ(system.files, before);
         EXPECT_EQ(system.steps, (std::vector<std::string>{
                                     "bind " + c.directory.value_or("(unknown folder)"), "attach"}));
+        ASSERT_EQ(system.noted.all.size(), c.reasons.size());
+        for (std::size_t i = 0; i < c.reasons.size(); ++i) {
+            EXPECT_EQ(system.noted.all[i].topic, ReasonTopic::skin);
+            EXPECT_NE(system.noted.all[i].message.find(c.reasons[i]), std::string::npos)
+                << system.noted.all[i];
+        }
     }
 }
 

@@ -2,12 +2,14 @@
 // attached to windows of the test, let go again; and engines that cannot serve.
 
 #include "common/skin_format/skin_format.h"
+#include "tests/support/fake_reasons.h"
 #include "tests/win32/window_support/message_pump.h"
 #include "tests/win32/window_support/test_files.h"
 #include "win32/system/file_steps.h"
 #include "win32/system/skin_engine_binding.h"
 #include "win32/system/wide_text.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -131,12 +133,13 @@ protected:
     std::string folder_;
     std::string enginePath_;
     SkinEngineBinding binding_;
+    vintrale::testing::FakeReasons reasons_;
     std::vector<HWND> windows_;
 };
 
 TEST_F(SkinEngineTest, AnswersEachKindOfSkinDataWithItsStatus) {
     placeEngine("skin_engine_under_test.dll");
-    ASSERT_TRUE(binding_.bind(folder_, carried_));
+    ASSERT_TRUE(binding_.bind(folder_, carried_, reasons_));
     const std::string header(".SHE\0", 5);
     const struct {
         const char* what;
@@ -168,7 +171,7 @@ TEST_F(SkinEngineTest, AnswersEachKindOfSkinDataWithItsStatus) {
 
 TEST_F(SkinEngineTest, SkinsTheThreadsWindowsThereBeforeAndMadeAfter) {
     placeEngine("skin_engine_under_test.dll");
-    ASSERT_TRUE(binding_.bind(folder_, carried_));
+    ASSERT_TRUE(binding_.bind(folder_, carried_, reasons_));
 
     // Hidden, as the program's window is when the skin is attached.
     HWND window =
@@ -219,7 +222,7 @@ TEST_F(SkinEngineTest, SkinsTheThreadsWindowsThereBeforeAndMadeAfter) {
 // stays lit until the pointer moves over another window of the program.
 TEST_F(SkinEngineTest, AButtonStaysLitUnwatchedWhileThePointerRestsOnIt) {
     placeEngine("skin_engine_under_test.dll");
-    ASSERT_TRUE(binding_.bind(folder_, carried_));
+    ASSERT_TRUE(binding_.bind(folder_, carried_, reasons_));
     HWND window = make(windowClass(), WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, nullptr,
                        100, 100, 300, 200);
     ASSERT_NE(window, nullptr) << "no desktop to make windows on";
@@ -263,6 +266,7 @@ TEST_F(SkinEngineTest, AnEngineThatCannotServeIsNotBoundAndNotKept) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        reasons_.all.clear();
         if (c.built != nullptr && c.built[0] != '\0') {
             placeEngine(c.built);
         } else if (c.built == nullptr) {
@@ -274,10 +278,58 @@ TEST_F(SkinEngineTest, AnEngineThatCannotServeIsNotBoundAndNotKept) {
                       nullptr);
             CloseHandle(file);
         }
-        EXPECT_FALSE(binding_.bind(folder_, carried_));
+        EXPECT_FALSE(binding_.bind(folder_, carried_, reasons_));
         EXPECT_FALSE(binding_.isBound());
         EXPECT_EQ(binding_.attachRes(bytesOf(".SHE"), SkinAttachArguments{}), -1);
         EXPECT_EQ(GetModuleHandleW(wideText(enginePath_).c_str()), nullptr);
+        // Why the program's folder was passed over: no file there, or another file than ours.
+        const bool nothingThere = c.built != nullptr && c.built[0] == '\0';
+        EXPECT_TRUE(reasons_.holds(ReasonTopic::skin,
+                                   (nothingThere ? "no engine to trust in "
+                                                 : "a file that is not the carried engine "
+                                                   "passed over in ") +
+                                       folder_))
+            << ::testing::PrintToString(reasons_.all);
+        DeleteFileW(wideText(enginePath_).c_str());
+    }
+}
+
+// A file that holds exactly the carried bytes and still cannot serve: the reason names the step
+// and what the system said, its number first. The carried engine is the file itself here, as
+// with a damaged build.
+TEST_F(SkinEngineTest, ACarriedEngineThatCannotServeSaysWhyWithTheSystemsNumber) {
+    const struct {
+        const char* what;
+        const char* built; // copied into the folder; null: `content` written there
+        std::string content;
+        const char* step;
+        const char* said;
+    } cases[] = {
+        {"no library", nullptr, std::string("MZ\x90\0\3\0\0\0garbage", 15),
+         "not loaded: ", "SkinH_EL.dll - error 193"},
+        {"no entry point", "skin_test_without_entry.dll", "", "the engine has no SkinH_AttachRes",
+         " - error 127"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reasons_.all.clear();
+        std::vector<std::byte> carried;
+        if (c.built != nullptr) {
+            placeEngine(c.built);
+            carried = contentOf(enginePath_);
+        } else {
+            carried = bytesOf(c.content);
+            ASSERT_TRUE(writeNewHiddenFile(enginePath_, carried));
+        }
+        EXPECT_FALSE(binding_.bind(folder_, carried, reasons_));
+        EXPECT_TRUE(std::ranges::any_of(reasons_.all,
+                                        [&](const vintrale::testing::NotedReason& noted) {
+                                            return noted.topic == ReasonTopic::skin &&
+                                                   noted.message.starts_with(c.step) &&
+                                                   noted.message.find(c.said) != std::string::npos;
+                                        }))
+            << ::testing::PrintToString(reasons_.all);
+        SetFileAttributesW(wideText(enginePath_).c_str(), FILE_ATTRIBUTE_NORMAL);
         DeleteFileW(wideText(enginePath_).c_str());
     }
 }
@@ -293,8 +345,8 @@ TEST_F(SkinEngineTest, AnEngineInTheCurrentFolderIsNeverRun) {
     GetCurrentDirectoryW(MAX_PATH, before);
     ASSERT_TRUE(SetCurrentDirectoryW(wideText(elsewhere).c_str()));
 
-    const bool bound = binding_.bind(folder_, carried_);
-    const bool boundWithoutFolder = binding_.bind(std::nullopt, carried_);
+    const bool bound = binding_.bind(folder_, carried_, reasons_);
+    const bool boundWithoutFolder = binding_.bind(std::nullopt, carried_, reasons_);
 
     SetCurrentDirectoryW(before);
     binding_.unload();
