@@ -341,7 +341,9 @@ def _arguments(argv):
                         help="end this prefix's Wine server before the desktop goes")
     parser.add_argument("--logs", metavar="DIR",
                         help="keep the desktop's logs there (a folder removed at the end if not)")
-    parser.add_argument("command", nargs=argparse.REMAINDER)
+    parser.add_argument("command", nargs=argparse.REMAINDER,
+                        help="what to run on the desktop, after --; without one the display is "
+                             "printed once ready, and the desktop kept until this process ends")
     options = parser.parse_args(argv)
     if options.command[:1] == ["--"]:
         options.command = options.command[1:]
