@@ -3,6 +3,7 @@
 Every test gets its own desktop: an Xvfb server on a display number that Xvfb picks itself, then
 openbox (the window frame and Alt+F4), then trayer (the notification area), in that order, since
 trayer started before the window manager stays unmapped. Tests run side by side without meeting.
+The desktop is scripts/private_desktop.py's, the one scripts/run and the benchmarks bring up.
 
     with Desktop(exe) as desk:              # exe: the built program; screen=(w, h) optional;
                                             # tray=False: a desktop without a notification area
