@@ -29,26 +29,26 @@ if [[ "${1:-}" == --compare ]]; then
 fi
 program=$(realpath "$1")
 seconds=${2:-20}
+scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")/../scripts" && pwd)
 work=$(mktemp -d)
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
+    if [[ -n "${desktop_PID:-}" ]]; then
+        kill "$desktop_PID" 2>/dev/null || true
+    fi
     wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number to the descriptor.
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 number <&"$displayfd"
-export DISPLAY=":$number"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+# A private desktop (scripts/private_desktop.py: Xvfb and openbox), ready once it prints its
+# display; it goes when told to, or with this script.
+coproc desktop { exec python3 "$scripts/private_desktop.py" --logs "$work/desktop"; }
+read -r -t 60 display <&"${desktop[0]}" || { echo "no virtual desktop" >&2; exit 1; }
+export DISPLAY=$display
 
 copy="$work/vintrale-cpu-$$"
 cp "$program" "$copy"

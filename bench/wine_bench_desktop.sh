@@ -10,26 +10,26 @@ cleanup() {
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
-    # The prefix's server, and with it whatever the programs left running in it.
+    # The prefix's server, and with it whatever the programs left running in it, while the
+    # display is still there; then the desktop.
     WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+    if [[ -n "${desktop_PID:-}" ]]; then
+        kill "$desktop_PID" 2>/dev/null || true
+    fi
     wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number to the descriptor. The tray panel holds
-# the programs' icons: without one the program keeps offering its icon, which is not idling.
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 number <&"$displayfd"
-export DISPLAY=":$number"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-trayer --edge top --align right --widthtype pixel --width 96 --height 32 --SetDockType true \
-    --SetPartialStrut true --expand true >"$work/trayer.log" 2>&1 &
-pids+=($!)
-sleep 1
+# A private desktop (../scripts/private_desktop.py: Xvfb, openbox), ready once it prints its
+# display. The tray panel holds the programs' icons: without one the program keeps offering its
+# icon, which is not idling. Of a fixed width, as the Wine end-to-end cases have it.
+coproc desktop {
+    exec python3 "$bench_dir/../scripts/private_desktop.py" --sm-disable --tray --tray-width 96 \
+        --logs "$work/desktop"
+}
+read -r -t 60 display <&"${desktop[0]}" || { echo "no virtual desktop" >&2; exit 1; }
+export DISPLAY=$display
 
 # A copy in a folder of its own (the program writes its engine beside itself, and a program
 # already running elsewhere does not refuse a copy of another name), started through wine-run,

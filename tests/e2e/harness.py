@@ -3,6 +3,7 @@
 Every test gets its own desktop: an Xvfb server on a display number that Xvfb picks itself, then
 openbox (the window frame and Alt+F4), then trayer (the notification area), in that order, since
 trayer started before the window manager stays unmapped. Tests run side by side without meeting.
+The desktop is scripts/private_desktop.py's, the one scripts/run and the benchmarks bring up.
 
     with Desktop(exe) as desk:              # exe: the built program; screen=(w, h) optional;
                                             # tray=False: a desktop without a notification area
@@ -49,37 +50,17 @@ on this machine: run_e2e.py reports it as skipped).
 The program's message boxes are ordinary top-level windows, found by caption like the main window.
 """
 
+import contextlib
 import os
 import shutil
 import subprocess
 import tempfile
 
-from waiting import (DEFAULT_TIMEOUT, HarnessError, SkipCase, die_with_parent, stop_process,  # noqa: F401
-                     wait_until)
+from waiting import (DEFAULT_TIMEOUT, DesktopError, HarnessError, SkipCase,  # noqa: F401
+                     die_with_parent, stop_process, wait_until)
+from private_desktop import PrivateDesktop
 from x11_input import UserInput
 from x11_queries import WindowQueries
-
-TRAYER_ARGS = ["--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
-               "--SetDockType", "true", "--SetPartialStrut", "true", "--expand", "true"]
-
-
-# Prints the window that owns _NET_SYSTEM_TRAY_S0, 0 for none: through xprop's own library, so no
-# extra package is needed. Runs as a child so a broken display never takes the test with it.
-_SELECTION_OWNER = r'''
-import ctypes, sys
-x = ctypes.CDLL("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x.XGetSelectionOwner.restype = ctypes.c_ulong
-x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-d = x.XOpenDisplay(None)
-if not d:
-    sys.exit(1)
-print(x.XGetSelectionOwner(d, x.XInternAtom(d, b"_NET_SYSTEM_TRAY_S0", 0)))
-'''
-
 
 class Program:
     def __init__(self, process, path, log_path):
@@ -120,8 +101,17 @@ class Recording:
             return [line.rstrip("\n").split("\x1f") for line in record if line.strip()]
 
 
+@contextlib.contextmanager
+def _as_harness_error():
+    try:
+        yield
+    except DesktopError as error:
+        raise HarnessError(str(error)) from None
+
+
 class Desktop(WindowQueries, UserInput):
     program_type = Program  # what start_program hands back; a subclass may read the end its way
+    tray_width = None  # trayer as wide as its icons ask; a number: a panel of that many pixels
 
     def __init__(self, executable, screen=(1024, 768), tray=True):
         self.executable = os.path.abspath(executable)
@@ -129,19 +119,22 @@ class Desktop(WindowQueries, UserInput):
         self.with_tray = tray
         self.display = None
         self.programs = []
-        self._helpers = []
         self._copies = 0
         self.folder = tempfile.mkdtemp(prefix="vintrale-e2e-")
         self._fake_bin = os.path.join(self.folder, "bin")
         self.env = self._base_env()
+        # Shares the environment, so DISPLAY lands in it; and its list of helpers, which
+        # subclasses extend with processes that must go with the desktop.
+        self._desktop = PrivateDesktop(self.folder, screen=screen, env=self.env, noreset=True)
+        self._helpers = self._desktop.helpers
 
     # --- lifetime -------------------------------------------------------------------------
 
     def __enter__(self):
         try:
-            self._start_xvfb()
-            self._start_helper(["openbox"], "openbox")
-            wait_until(self._window_manager_ready, "openbox to manage the screen")
+            with _as_harness_error():
+                self._desktop.start()
+            self.display = self._desktop.display
             if self.with_tray:
                 self.start_tray()
         except BaseException:
@@ -174,91 +167,33 @@ class Desktop(WindowQueries, UserInput):
         env.pop("LC_ALL", None)
         return env
 
-    def _start_xvfb(self):
-        read_end, write_end = os.pipe()
-        width, height = self.screen
-        log = open(os.path.join(self.folder, "xvfb.log"), "wb")
-        process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp", "-noreset"],
-            stdin=subprocess.DEVNULL, stdout=log, stderr=log, pass_fds=(write_end,),
-            preexec_fn=die_with_parent)
-        log.close()
-        os.close(write_end)
-        self._helpers.append(("Xvfb", process))
-        with os.fdopen(read_end, "rb") as reader:
-            number = reader.readline().strip()
-        if not number:
-            raise HarnessError("Xvfb did not report a display: " + self._log("xvfb.log"))
-        self.display = ":" + number.decode()
-        self.env["DISPLAY"] = self.display
-
     def _start_helper(self, argv, label):
-        log = open(os.path.join(self.folder, label + ".log"), "wb")
-        process = subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL, stdout=log,
-                                   stderr=log, preexec_fn=die_with_parent)
-        log.close()
-        self._helpers.append((label, process))
+        """One more process that goes with the desktop, logging to <label>.log in its folder."""
+        return self._desktop.start_helper(argv, label)
 
     def start_tray(self, attempts=3):
-        # Now and then, right after openbox has come up, trayer's panel is never mapped: its map
-        # request is lost. A fresh trayer then comes up, so give it a few chances.
-        for attempt in range(1, attempts + 1):
-            self._start_helper(["trayer"] + TRAYER_ARGS, "trayer")
-            try:
-                wait_until(self._tray_ready, "trayer to map its panel", timeout=8)
-                return
-            except HarnessError:
-                if attempt == attempts:
-                    raise
-                _label, trayer = self._helpers.pop()
-                trayer.kill()
-                trayer.wait()
-
-    def _tray_ready(self):
-        trayer = self._helpers[-1][1]
-        if trayer.poll() is not None:
-            raise HarnessError(f"trayer ended with {trayer.returncode}: {self._log('trayer.log')}")
-        return self._xdotool("search", "--onlyvisible", "--class", "trayer") and \
-            self.tray_selection_owned()
+        with _as_harness_error():
+            self._desktop.start_tray(width=self.tray_width, attempts=attempts)
 
     def tray_selection_owned(self):
         """Whether a notification area owns the tray selection of screen 0 (what programs ask)."""
-        return self._run(["python3", "-c", _SELECTION_OWNER], check=False).strip() not in ("", "0")
+        return self._desktop.tray_selection_owned()
 
     def stop_tray(self):
         """Kills trayer outright, as a crashing panel goes, and waits until its panel and its
         tray selection are gone."""
-        for index, (label, process) in enumerate(self._helpers):
-            if label == "trayer" and process.poll() is None:
-                process.kill()
-                process.wait()
-                del self._helpers[index]
-                break
-        else:
-            raise HarnessError("no trayer runs")
-        wait_until(lambda: not self._xdotool("search", "--class", "trayer")
-                   and not self.tray_selection_owned(), "the notification area to go")
+        with _as_harness_error():
+            self._desktop.stop_tray()
 
     def stop_display(self):
         """Kills the X server under the running programs."""
-        for label, process in self._helpers:
-            if label == "Xvfb":
-                process.kill()
-                process.wait()
-                return
-        raise HarnessError("no Xvfb runs")
-
-    def _window_manager_ready(self):
-        result = self._run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
-        return "window id" in result
+        with _as_harness_error():
+            self._desktop.stop_display()
 
     def _stop_all(self):
         for program in self.programs:
             program.stop()
-        for _label, process in reversed(self._helpers):
-            stop_process(process)
-        self._helpers.clear()
+        self._desktop.stop()
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def _log(self, name):

@@ -1,32 +1,15 @@
 """Waiting for the desktop without sleeping for fixed times: poll until a condition holds."""
 
-import ctypes
-import signal
-import subprocess
+import os
+import sys
 import time
+
+# The private desktop (Xvfb, openbox, trayer) is the one scripts/run and the benchmarks use.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from private_desktop import DesktopError, die_with_parent, stop_process  # noqa: E402,F401
 
 DEFAULT_TIMEOUT = 30.0
 POLL_INTERVAL = 0.05
-
-_PR_SET_PDEATHSIG = 1
-_libc = ctypes.CDLL(None, use_errno=True)
-
-
-def die_with_parent():
-    """preexec_fn for helpers: if the test runner is killed outright (ctest timeout), its helpers
-    must not outlive it."""
-    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
-
-
-def stop_process(process):
-    """Asks a child to end, and kills it when it has not within 3 s."""
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(3)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 class HarnessError(AssertionError):

@@ -34,7 +34,7 @@ import subprocess
 import time
 
 from desktop_fixture import DesktopFixture
-from harness import TRAYER_ARGS, Desktop, HarnessError, Program, SkipCase
+from harness import Desktop, HarnessError, Program, SkipCase
 from program import CAPTION
 from waiting import DEFAULT_TIMEOUT, die_with_parent, wait_until
 import wine_accessible
@@ -57,11 +57,6 @@ READ_ONLY, HIDDEN, SYSTEM = 0x1, 0x2, 0x4
 # Messages the cases send to the window (desk.send).
 WM_CLOSE, WM_QUERYENDSESSION, WM_ENDSESSION = 0x0010, 0x0011, 0x0016
 
-# A panel of a fixed width, never resized as icons come and go.
-_WINE_TRAYER_ARGS = TRAYER_ARGS[:TRAYER_ARGS.index("--widthtype")] + [
-    "--widthtype", "pixel", "--width", "96"] + TRAYER_ARGS[TRAYER_ARGS.index("--widthtype") + 2:]
-
-
 class LaunchedProgram(Program):
     """A program the probe started: the probe waits for it and prints the whole exit code, which
     Wine would cut to its low 8 bits for Linux (-1 and 255 would both read 255)."""
@@ -80,6 +75,7 @@ class WineDesktop(DesktopFixture, Desktop):
     engine_name = "SkinH_EL.dll"
     fatal_status = 0xFFFFFFFF  # -1, as GetExitCodeProcess reads it
     line_end = "\r\n"
+    tray_width = 96  # a panel never resized as icons come and go
 
     def __init__(self, executable, screen=(1024, 768), tray=True, dpi=None, controls=True):
         # controls: the probe reads any window's controls; nothing to switch on.
@@ -141,11 +137,6 @@ class WineDesktop(DesktopFixture, Desktop):
             print(self.probe("toplevels", "*"))
         except Exception as error:  # the report must never hide the original failure
             print("no answer from Windows:", error)
-
-    def _start_helper(self, argv, label):
-        if label == "trayer":
-            argv = ["trayer", *_WINE_TRAYER_ARGS]
-        super()._start_helper(argv, label)
 
     def _stop_all(self):
         for program in self.programs:
