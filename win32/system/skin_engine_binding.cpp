@@ -4,6 +4,8 @@
 #include "win32/system/file_steps.h"
 #include "win32/system/wide_text.h"
 
+#include <utility>
+
 namespace vintrale::win32 {
 
 namespace {
@@ -20,14 +22,16 @@ std::string systemFolder() {
 // junction on the way could be pointed elsewhere in between, the held file cannot be moved. A
 // link at the name itself is never held. What the engine needs in turn comes from the system
 // folder alone.
-HMODULE loadIfCarriedEngine(const std::string& path, std::span<const std::byte> engine) {
+ModuleHandle loadIfCarriedEngine(const std::string& path, std::span<const std::byte> engine) {
     const HeldFile file(path);
     if (engine.empty() || !file.holds(engine)) {
-        return nullptr;
+        return {};
     }
     const std::wstring held = file.finalPath();
-    return held.empty() ? nullptr
-                        : LoadLibraryExW(held.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (held.empty()) {
+        return {};
+    }
+    return ModuleHandle(LoadLibraryExW(held.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
 }
 
 } // namespace
@@ -44,25 +48,24 @@ bool SkinEngineBinding::bind(const std::optional<std::string>& programDirectory,
     // A damaged file is a library that cannot be loaded, never a box from the system about it.
     DWORD previousErrorMode = 0;
     SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previousErrorMode);
-    HMODULE library = nullptr;
+    ModuleHandle library;
     if (programDirectory && !programDirectory->empty()) {
         library = loadIfCarriedEngine(joinPath(*programDirectory, skinEngineFileName), engine);
     }
     // The platform's search by bare name, as the process has set it: the system folder alone.
     const std::string system = systemFolder();
-    if (library == nullptr && !system.empty()) {
+    if (!library && !system.empty()) {
         library = loadIfCarriedEngine(joinPath(system, skinEngineFileName), engine);
     }
     SetThreadErrorMode(previousErrorMode, nullptr);
-    if (library == nullptr) {
+    if (!library) {
         return false;
     }
-    FARPROC function = GetProcAddress(library, std::string(attachResName).c_str());
+    FARPROC function = GetProcAddress(library.get(), std::string(attachResName).c_str());
     if (function == nullptr) {
-        FreeLibrary(library);
         return false;
     }
-    library_ = library;
+    library_ = std::move(library);
     // GetProcAddress hands out every export as the same pointer type; this one has the shape
     // above.
     attachRes_ = reinterpret_cast<AttachRes>(reinterpret_cast<void (*)()>(function));
@@ -76,10 +79,7 @@ int SkinEngineBinding::attachRes(std::span<const std::byte> data,
 
 void SkinEngineBinding::unload() {
     attachRes_ = nullptr;
-    if (library_ != nullptr) {
-        FreeLibrary(library_);
-        library_ = nullptr;
-    }
+    library_.reset();
 }
 
 } // namespace vintrale::win32
