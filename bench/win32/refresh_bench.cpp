@@ -60,16 +60,16 @@ RefreshBench::RefreshBench()
     window_.setTrayMenuVisible(false);
     window_.setShownOnScreen(true);
 
-    richEditLibrary_ = LoadLibraryW(L"Msftedit.dll");
-    if (richEditLibrary_ == nullptr) {
+    richEditLibrary_.reset(LoadLibraryExW(L"Msftedit.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+    if (!richEditLibrary_) {
         return;
     }
-    plainHost_ = CreateWindowExW(0, L"STATIC", L"plain", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
-                                 300, 300, nullptr, nullptr, instance_, nullptr);
+    plainHost_.reset(CreateWindowExW(0, L"STATIC", L"plain", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                     300, 300, nullptr, nullptr, instance_, nullptr));
     plainBox_ = CreateWindowExW(0, MSFTEDIT_CLASS, L"",
                                 WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER | ES_MULTILINE |
                                     ES_WANTRETURN | ES_NOHIDESEL,
-                                2, 10, 264, 254, plainHost_, nullptr, instance_, nullptr);
+                                2, 10, 264, 254, plainHost_.get(), nullptr, instance_, nullptr);
     if (plainBox_ == nullptr) {
         return;
     }
@@ -84,14 +84,7 @@ RefreshBench::RefreshBench()
     ready_ = true;
 }
 
-RefreshBench::~RefreshBench() {
-    if (plainHost_ != nullptr) {
-        DestroyWindow(plainHost_);
-    }
-    if (richEditLibrary_ != nullptr) {
-        FreeLibrary(richEditLibrary_);
-    }
-}
+RefreshBench::~RefreshBench() = default;
 
 void RefreshBench::setCount(std::int32_t count) {
     SetWindowTextW(window_.control(ControlRole::countEdit), std::to_wstring(count).c_str());

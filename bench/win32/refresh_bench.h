@@ -3,6 +3,7 @@
 #include "common/core/char_format.h"
 #include "common/handlers/results_display.h"
 #include "common/lottery/random_source.h"
+#include "win32/system/holders.h"
 #include "win32/window/main_window.h"
 #include "win32/window/window_layer.h"
 
@@ -48,8 +49,8 @@ private:
     MainWindow window_;
     WindowLayer windowLayer_;
     ResultsDisplay results_;
-    HMODULE richEditLibrary_ = nullptr;
-    HWND plainHost_ = nullptr;
+    ModuleHandle richEditLibrary_;
+    OwnedWindow plainHost_; // ended before the library its box comes from
     HWND plainBox_ = nullptr;
     bool ready_ = false;
 };

@@ -46,6 +46,7 @@ public:
     // 超级编辑框1: its whole content replaced in one edit, which write fills; the box lays out
     // and repaints once, afterwards. The insertion point rests after the last piece.
     virtual void replaceResults(const std::function<void(ResultsEdit&)>& write) = 0;
+    // The box's text with "\n" line breaks; the clipboard gives them the system's own.
     virtual std::string resultsText() const = 0;
 
     // 时钟1: 0 stops it; writing the period it has changes nothing. Its expiries reach the

@@ -37,16 +37,4 @@ std::pair<int, int> wordAround(std::wstring_view text, int position) {
     return {from, to};
 }
 
-std::wstring withCrLf(std::wstring_view text) {
-    std::wstring out;
-    out.reserve(text.size() + text.size() / 8);
-    for (const wchar_t c : text) {
-        if (c == L'\n') {
-            out += L'\r';
-        }
-        out += c;
-    }
-    return out;
-}
-
 } // namespace vintrale::win32

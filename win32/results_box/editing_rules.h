@@ -10,7 +10,4 @@ namespace vintrale::win32 {
 // on both sides. Between two non-word characters it is empty.
 std::pair<int, int> wordAround(std::wstring_view text, int position);
 
-// The box's text as the clipboard and other programs take it: every "\n" as "\r\n".
-std::wstring withCrLf(std::wstring_view text);
-
 } // namespace vintrale::win32

@@ -2,12 +2,15 @@
 
 #include "common/results_box/selection_edit.h"
 #include "win32/results_box/editing_rules.h"
+#include "win32/system/clipboard.h"
 #include "win32/system/described_accessible.h"
 #include "win32/system/display_dpi.h"
+#include "win32/system/wide_text.h"
 
 #include <algorithm>
 #include <cstring>
 #include <oleacc.h>
+#include <optional>
 
 namespace vintrale::win32 {
 
@@ -173,13 +176,13 @@ LRESULT ResultsBoxControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         onDoubleClick(pointOf(lParam));
         return 0;
     case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(withCrLf(model_.text()).size());
+        return static_cast<LRESULT>(windowsLineBreaks(model_.text()).size());
     case WM_GETTEXT: {
         // As an edit box answers: the text with "\r\n" line ends, cut to the buffer.
         if (wParam == 0 || lParam == 0) {
             return 0;
         }
-        const std::wstring text = withCrLf(model_.text());
+        const std::wstring text = windowsLineBreaks(model_.text());
         const std::size_t count = std::min<std::size_t>(text.size(), wParam - 1);
         auto* buffer = reinterpret_cast<wchar_t*>(lParam);
         std::memcpy(buffer, text.data(), count * sizeof(wchar_t));
@@ -287,47 +290,15 @@ bool ResultsBoxControl::copySelection() const {
     if (!caret_.hasSelection()) {
         return false;
     }
-    const std::wstring text = withCrLf(selectedText());
-    if (OpenClipboard(window_) == FALSE) {
-        return false;
-    }
-    EmptyClipboard();
-    bool handedOver = false;
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        if (void* data = GlobalLock(block)) {
-            std::memcpy(data, text.c_str(), bytes);
-            GlobalUnlock(block);
-            handedOver = SetClipboardData(CF_UNICODETEXT, block) != nullptr;
-        }
-        if (!handedOver) {
-            GlobalFree(block);
-        }
-    }
-    CloseClipboard();
-    return handedOver;
+    return putClipboardText(std::wstring_view(selectedText()));
 }
 
 void ResultsBoxControl::paste() {
-    if (IsClipboardFormatAvailable(CF_UNICODETEXT) == FALSE || OpenClipboard(window_) == FALSE) {
+    if (IsClipboardFormatAvailable(CF_UNICODETEXT) == FALSE) {
         return;
     }
-    std::wstring pasted;
-    if (HANDLE block = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* data = static_cast<const wchar_t*>(GlobalLock(block))) {
-            // Never past the block, even when another program left no terminating zero.
-            const std::size_t most = GlobalSize(block) / sizeof(wchar_t);
-            std::size_t length = 0;
-            while (length < most && data[length] != L'\0') {
-                ++length;
-            }
-            pasted.assign(data, length);
-            GlobalUnlock(block);
-        }
-    }
-    CloseClipboard();
-    if (!pasted.empty()) {
-        typeText(pasted);
+    if (const std::optional<std::wstring> pasted = clipboardText(); pasted && !pasted->empty()) {
+        typeText(*pasted);
     }
 }
 

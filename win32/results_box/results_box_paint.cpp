@@ -87,10 +87,8 @@ void ResultsBoxControl::paintInto(HDC dc, const RECT& client, bool restoreFont) 
 void ResultsBoxControl::onPaint() {
     // Before BeginPaint: showing or hiding the bar changes the area to paint.
     settleScrollBar();
-    PAINTSTRUCT paint;
-    HDC screen = BeginPaint(window_, &paint);
-    drawOnScreen(screen);
-    EndPaint(window_, &paint);
+    const PaintScope paint(window_);
+    drawOnScreen(paint.dc());
 }
 
 // A refresh's new lines go onto the screen at once rather than through a WM_PAINT: that message

@@ -2,6 +2,7 @@
 
 #include "win32/skin_engine/hot_button.h"
 #include "win32/skin_engine/skin_painting.h"
+#include "win32/system/holders.h"
 
 #include <algorithm>
 #include <commctrl.h>
@@ -178,10 +179,8 @@ LRESULT controlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, 
     const ControlKind kind = kindOf(window);
     if (kind == ControlKind::groupBox) {
         if (message == WM_PAINT) {
-            PAINTSTRUCT paint{};
-            HDC dc = BeginPaint(window, &paint);
-            paintCard(window, dc, look);
-            EndPaint(window, &paint);
+            const PaintScope paint(window);
+            paintCard(window, paint.dc(), look);
             handled = true;
             return 0;
         }
@@ -218,16 +217,19 @@ LRESULT controlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, 
     switch (message) {
     case WM_PAINT:
     case WM_PRINTCLIENT: {
-        PAINTSTRUCT paint{};
-        HDC dc = message == WM_PAINT ? BeginPaint(window, &paint) : reinterpret_cast<HDC>(wParam);
-        const LRESULT buttonState = SendMessageW(window, BM_GETSTATE, 0, 0);
-        paintPushButton(window, dc,
-                        {(buttonState & BST_PUSHED) != 0, state().hot.button() == window,
-                         GetFocus() == window, IsWindowEnabled(window) != 0,
-                         showsAccelerators(window)},
-                        look);
+        const auto paintInto = [&](HDC dc) {
+            const LRESULT buttonState = SendMessageW(window, BM_GETSTATE, 0, 0);
+            paintPushButton(window, dc,
+                            {(buttonState & BST_PUSHED) != 0, state().hot.button() == window,
+                             GetFocus() == window, IsWindowEnabled(window) != 0,
+                             showsAccelerators(window)},
+                            look);
+        };
         if (message == WM_PAINT) {
-            EndPaint(window, &paint);
+            const PaintScope paint(window);
+            paintInto(paint.dc());
+        } else {
+            paintInto(reinterpret_cast<HDC>(wParam));
         }
         handled = true;
         return 0;

@@ -1,5 +1,6 @@
 #include "win32/system/clipboard.h"
 
+#include "win32/system/holders.h"
 #include "win32/system/wide_text.h"
 
 #include <cstring>
@@ -16,23 +17,10 @@ constexpr DWORD openRetryMs = 10;
 // The clipboard's owner while the text is handed over. A clipboard opened without a window has
 // no owner after EmptyClipboard, and SetClipboardData may then fail; the text outlives the
 // window, which is only needed for the hand-over.
-class ClipboardOwner {
-public:
-    ClipboardOwner()
-        : window_(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr)) {}
-    ~ClipboardOwner() {
-        if (window_ != nullptr) {
-            DestroyWindow(window_);
-        }
-    }
-    ClipboardOwner(const ClipboardOwner&) = delete;
-    ClipboardOwner& operator=(const ClipboardOwner&) = delete;
-    HWND window() const { return window_; }
-
-private:
-    HWND window_;
-};
+OwnedWindow clipboardOwner() {
+    return OwnedWindow(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr));
+}
 
 bool openClipboard(HWND owner) {
     for (int attempt = 0; attempt < openAttempts; ++attempt) {
@@ -81,55 +69,39 @@ std::optional<std::wstring> openClipboardText() {
     return copy;
 }
 
-HGLOBAL textBlock(const std::wstring& text) {
+GlobalMemory textBlock(const std::wstring& text) {
     const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
-    if (block == nullptr) {
-        return nullptr;
-    }
-    void* memory = GlobalLock(block);
+    GlobalMemory block(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes));
+    void* memory = block ? GlobalLock(block.get()) : nullptr;
     if (memory == nullptr) {
-        GlobalFree(block);
-        return nullptr;
+        return {};
     }
     std::memcpy(memory, text.c_str(), bytes);
-    GlobalUnlock(block);
+    GlobalUnlock(block.get());
     return block;
 }
 
 } // namespace
 
-std::wstring clipboardLineBreaks(std::wstring_view text) {
-    std::wstring out;
-    out.reserve(text.size() + text.size() / 16);
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == L'\n' && (at == 0 || text[at - 1] != L'\r')) {
-            out += L'\r';
-        }
-        out += text[at];
-    }
-    return out;
+bool putClipboardText(std::string_view utf8) {
+    return putClipboardText(std::wstring_view(wideText(utf8)));
 }
 
-bool putClipboardText(std::string_view utf8) {
-    const std::wstring text = clipboardLineBreaks(wideText(utf8));
-    const ClipboardOwner owner;
-    const OpenClipboardScope clipboard(owner.window());
+bool putClipboardText(std::wstring_view given) {
+    const std::wstring text = windowsLineBreaks(given);
+    const OwnedWindow owner = clipboardOwner();
+    const OpenClipboardScope clipboard(owner.get());
     if (!clipboard.isOpen()) {
         return false;
     }
     if (EmptyClipboard() == FALSE) {
         return false;
     }
-    HGLOBAL block = textBlock(text);
-    if (block == nullptr) {
-        return false;
+    GlobalMemory block = textBlock(text);
+    if (!block || SetClipboardData(CF_UNICODETEXT, block.get()) == nullptr) {
+        return false; // a block not taken is still ours, and freed
     }
-    if (SetClipboardData(CF_UNICODETEXT, block) == nullptr) {
-        // Not taken: the block is still ours.
-        GlobalFree(block);
-        return false;
-    }
+    block.release(); // the clipboard's from here
     // The clipboard converts to the other text formats itself, on demand; what it hands out as
     // Unicode text must be exactly ours.
     return openClipboardText() == text;

@@ -1,5 +1,7 @@
 #include "win32/system/display_dpi.h"
 
+#include "win32/system/holders.h"
+
 namespace vintrale::win32 {
 
 namespace {
@@ -18,11 +20,8 @@ using ParametersForDpi = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
 using MetricsForDpi = int(WINAPI*)(int, UINT);
 
 int systemDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
-    if (screen != nullptr) {
-        ReleaseDC(nullptr, screen);
-    }
+    const WindowDc screen = WindowDc::client(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 0;
     return dpi > 0 ? dpi : layoutDpi;
 }
 

@@ -48,10 +48,9 @@ std::vector<unsigned char> sidFromText(const wchar_t* text) {
     if (ConvertStringSidToSidW(text, &sid) == 0) {
         return {};
     }
+    const LocalMemory held(sid);
     const auto* bytes = static_cast<const unsigned char*>(sid);
-    std::vector<unsigned char> copy(bytes, bytes + GetLengthSid(sid));
-    LocalFree(sid);
-    return copy;
+    return {bytes, bytes + GetLengthSid(sid)};
 }
 
 std::vector<unsigned char> playerSid() {
@@ -145,7 +144,7 @@ struct SecurityInfo {
     PSID owner = nullptr;
     PACL list = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    ~SecurityInfo() { LocalFree(descriptor); }
+    ~SecurityInfo() { LocalFree(descriptor); } // owner and list point into it
 };
 
 } // namespace

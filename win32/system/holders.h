@@ -61,6 +61,70 @@ struct DeleteDeviceContext {
 };
 using MemoryDc = Holder<HDC, DeleteDeviceContext>;
 
+// An icon or cursor of our own loading (LoadImage without LR_SHARED, CreateIcon*). Never a shared
+// one: the system keeps those.
+struct DestroyIconHandle {
+    static bool holds(HICON icon) { return icon != nullptr; }
+    static void free(HICON icon) { DestroyIcon(icon); }
+};
+using IconHandle = Holder<HICON, DestroyIconHandle>;
+
+// A menu no window holds: a menu bar set on a window goes with that window, and a submenu with
+// the menu it is appended to.
+struct DestroyMenuHandle {
+    static bool holds(HMENU menu) { return menu != nullptr; }
+    static void free(HMENU menu) { DestroyMenu(menu); }
+};
+using MenuHandle = Holder<HMENU, DestroyMenuHandle>;
+
+// A library loaded by LoadLibrary*; each load is given back once.
+struct FreeModuleHandle {
+    static bool holds(HMODULE module) { return module != nullptr; }
+    static void free(HMODULE module) { FreeLibrary(module); }
+};
+using ModuleHandle = Holder<HMODULE, FreeModuleHandle>;
+
+// A window this code made and ends. One that ends itself (the player closes it) must be
+// released when it does, at WM_NCDESTROY, or its number may be another window's by then.
+struct DestroyOwnedWindow {
+    static bool holds(HWND window) { return window != nullptr; }
+    static void free(HWND window) { DestroyWindow(window); }
+};
+using OwnedWindow = Holder<HWND, DestroyOwnedWindow>;
+
+// Memory the system allocated for us with LocalAlloc (a SID from text, a security descriptor).
+struct FreeLocalMemory {
+    static bool holds(HLOCAL memory) { return memory != nullptr; }
+    static void free(HLOCAL memory) { LocalFree(memory); }
+};
+using LocalMemory = Holder<HLOCAL, FreeLocalMemory>;
+
+// A GlobalAlloc block; one the clipboard took is released, the clipboard frees it.
+struct FreeGlobalMemory {
+    static bool holds(HGLOBAL memory) { return memory != nullptr; }
+    static void free(HGLOBAL memory) { GlobalFree(memory); }
+};
+using GlobalMemory = Holder<HGLOBAL, FreeGlobalMemory>;
+
+// One WM_PAINT's DC, from BeginPaint to EndPaint.
+class PaintScope {
+public:
+    explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+    ~PaintScope() { EndPaint(window_, &paint_); }
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+    PaintScope(PaintScope&&) = delete;
+    PaintScope& operator=(PaintScope&&) = delete;
+
+    HDC dc() const { return dc_; }
+    const PAINTSTRUCT& paint() const { return paint_; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
+};
+
 // A DC lent by GetDC or GetWindowDC, given back to the window it came from.
 class WindowDc {
 public:

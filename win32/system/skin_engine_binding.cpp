@@ -6,6 +6,8 @@
 #include "win32/system/system_error.h"
 #include "win32/system/wide_text.h"
 
+#include <utility>
+
 namespace vintrale::win32 {
 
 namespace {
@@ -22,17 +24,17 @@ std::string systemFolder() {
 // junction on the way could be pointed elsewhere in between, the held file cannot be moved. A
 // link at the name itself is never held. What the engine needs in turn comes from the system
 // folder alone.
-HMODULE loadIfCarriedEngine(const std::string& folder, std::span<const std::byte> engine,
-                            ReasonSink& reasons) {
+ModuleHandle loadIfCarriedEngine(const std::string& folder, std::span<const std::byte> engine,
+                                 ReasonSink& reasons) {
     const std::string path = joinPath(folder, skinEngineFileName);
     const HeldFile file(path);
     if (!file.isOpen()) {
         reasons.note(ReasonTopic::skin, why::noEngineToTrustIn(folder));
-        return nullptr;
+        return {};
     }
     if (engine.empty() || !file.holds(engine)) {
         reasons.note(ReasonTopic::skin, why::notTheCarriedEngine(folder));
-        return nullptr;
+        return {};
     }
     const std::wstring held = file.finalPath();
     if (held.empty()) {
@@ -40,10 +42,10 @@ HMODULE loadIfCarriedEngine(const std::string& folder, std::span<const std::byte
         reasons.note(ReasonTopic::skin,
                      why::engineNotLoaded(why::because(
                          path, "where the held file lies is unknown, " + systemErrorCause(error))));
-        return nullptr;
+        return {};
     }
-    HMODULE library = LoadLibraryExW(held.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (library == nullptr) {
+    ModuleHandle library(LoadLibraryExW(held.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+    if (!library) {
         const DWORD error = GetLastError();
         reasons.note(ReasonTopic::skin,
                      why::engineNotLoaded(why::because(utf8Text(held), systemErrorCause(error))));
@@ -65,28 +67,27 @@ bool SkinEngineBinding::bind(const std::optional<std::string>& programDirectory,
     // A damaged file is a library that cannot be loaded, never a box from the system about it.
     DWORD previousErrorMode = 0;
     SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previousErrorMode);
-    HMODULE library = nullptr;
+    ModuleHandle library;
     if (programDirectory && !programDirectory->empty()) {
         library = loadIfCarriedEngine(*programDirectory, engine, reasons);
     }
     // The platform's search by bare name, as the process has set it: the system folder alone.
     const std::string system = systemFolder();
-    if (library == nullptr && !system.empty()) {
+    if (!library && !system.empty()) {
         library = loadIfCarriedEngine(system, engine, reasons);
     }
     SetThreadErrorMode(previousErrorMode, nullptr);
-    if (library == nullptr) {
+    if (!library) {
         return false;
     }
-    FARPROC function = GetProcAddress(library, std::string(attachResName).c_str());
+    FARPROC function = GetProcAddress(library.get(), std::string(attachResName).c_str());
     if (function == nullptr) {
         const DWORD error = GetLastError();
         reasons.note(ReasonTopic::skin,
                      why::because(why::engineWithoutEntryPoint(), systemErrorCause(error)));
-        FreeLibrary(library);
         return false;
     }
-    library_ = library;
+    library_ = std::move(library);
     // GetProcAddress hands out every export as the same pointer type; this one has the shape
     // above.
     attachRes_ = reinterpret_cast<AttachRes>(reinterpret_cast<void (*)()>(function));
@@ -100,10 +101,7 @@ int SkinEngineBinding::attachRes(std::span<const std::byte> data,
 
 void SkinEngineBinding::unload() {
     attachRes_ = nullptr;
-    if (library_ != nullptr) {
-        FreeLibrary(library_);
-        library_ = nullptr;
-    }
+    library_.reset();
 }
 
 } // namespace vintrale::win32

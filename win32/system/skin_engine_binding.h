@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/handlers/system_layer.h"
+#include "win32/system/holders.h"
 
 #include <cstddef>
 #include <optional>
@@ -40,7 +41,7 @@ public:
     void unload();
 
 private:
-    HMODULE library_ = nullptr;
+    ModuleHandle library_;
     AttachRes attachRes_ = nullptr;
 };
 

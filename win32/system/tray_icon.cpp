@@ -86,18 +86,17 @@ HANDLE openTaskbarProcess() {
     if (taskbar == nullptr || GetWindowThreadProcessId(taskbar, &id) == 0 || id == 0) {
         return nullptr;
     }
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
-    if (process == nullptr) {
+    KernelHandle process(OpenProcess(SYNCHRONIZE, FALSE, id));
+    if (!process) {
         return nullptr;
     }
     // Still that process's window once it is open: one that ended in between may have left its
     // number to another.
     DWORD still = 0;
     if (GetWindowThreadProcessId(taskbar, &still) == 0 || still != id) {
-        CloseHandle(process);
         return nullptr;
     }
-    return process;
+    return process.release();
 }
 
 TrayIcon::TrayIcon(std::function<HICON()> icon, TrayShell shell)
@@ -121,16 +120,13 @@ TrayIcon::TrayIcon(std::function<HICON()> icon, TrayShell shell)
     RegisterClassExW(&windowClass); // fails harmlessly when a second icon registers it again
     // A hidden top-level window, not a message-only one: only top-level windows hear the shell's
     // "TaskbarCreated" broadcast.
-    window_ = CreateWindowExW(WS_EX_TOOLWINDOW, windowClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr,
-                              nullptr, module, this);
+    window_.reset(CreateWindowExW(WS_EX_TOOLWINDOW, windowClassName, L"", WS_POPUP, 0, 0, 0, 0,
+                                  nullptr, nullptr, module, this));
 }
 
 TrayIcon::~TrayIcon() {
     remove();
     stopWatchingShell();
-    if (window_ != nullptr) {
-        DestroyWindow(window_);
-    }
 }
 
 void TrayIcon::setAvailabilityHandler(std::function<void(bool available)> handler) {
@@ -149,7 +145,7 @@ void TrayIcon::entryHeld(bool held) {
     held_ = held;
     if (held) {
         if (retrying_) {
-            KillTimer(window_, retryTimer);
+            KillTimer(window_.get(), retryTimer);
             retrying_ = false;
         }
         watchShell();
@@ -157,8 +153,8 @@ void TrayIcon::entryHeld(bool held) {
         // A shell that refuses the entry, or none at all: no notification area now. The icon
         // stays shown all the same, handed over again until a shell takes it.
         stopWatchingShell();
-        if (!retrying_ && window_ != nullptr) {
-            retrying_ = SetTimer(window_, retryTimer, shell_.retryPeriodMs, nullptr) != 0;
+        if (!retrying_ && window_.get() != nullptr) {
+            retrying_ = SetTimer(window_.get(), retryTimer, shell_.retryPeriodMs, nullptr) != 0;
         }
     }
     availabilityMayHaveChanged(held);
@@ -171,35 +167,31 @@ void TrayIcon::show(std::string_view tipText) {
         remove();
         return;
     }
-    record_ = trayIconRecord(window_, icon, tipText);
-    const bool wasHeld = icon_ != nullptr && held_;
-    if (icon_ != nullptr) {
-        DestroyIcon(icon_);
-    }
-    icon_ = icon;
+    record_ = trayIconRecord(window_.get(), icon, tipText);
+    const bool wasHeld = icon_ && held_;
+    icon_.reset(icon);
     // An entry the shell lost (it restarted) is added anew.
     putEntry(wasHeld ? NIM_MODIFY : NIM_ADD);
 }
 
 void TrayIcon::remove() {
     if (retrying_) {
-        KillTimer(window_, retryTimer);
+        KillTimer(window_.get(), retryTimer);
         retrying_ = false;
     }
     stopWatchingShell();
-    if (icon_ == nullptr) {
+    if (!icon_) {
         return;
     }
     // Even an entry the shell refused: one that took it and failed to say so gives it up now.
     tellShell(NIM_DELETE);
     held_ = false;
-    DestroyIcon(icon_);
-    icon_ = nullptr;
+    icon_.reset();
     record_.hIcon = nullptr;
 }
 
 void TrayIcon::watchShell() {
-    if (shellWatch_ != nullptr || window_ == nullptr) {
+    if (shellWatch_ != nullptr || window_.get() == nullptr) {
         return;
     }
     HANDLE process = shell_.openProcess();
@@ -207,8 +199,8 @@ void TrayIcon::watchShell() {
         return; // no taskbar to watch: its successor's broadcast still comes
     }
     ++shellWatchNumber_;
-    shellWatch_ =
-        std::make_unique<ProcessEndWatch>(process, window_, shellEndedMessage, shellWatchNumber_);
+    shellWatch_ = std::make_unique<ProcessEndWatch>(process, window_.get(), shellEndedMessage,
+                                                    shellWatchNumber_);
     if (!shellWatch_->isWatching()) {
         shellWatch_.reset();
     }
@@ -236,7 +228,7 @@ LRESULT CALLBACK TrayIcon::procedure(HWND window, UINT message, WPARAM wParam, L
                           reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
     }
     auto* self = reinterpret_cast<TrayIcon*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr || self->window_ != window) {
+    if (self == nullptr || self->window_.get() != window) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
     return self->handle(message, wParam, lParam);
@@ -255,7 +247,7 @@ LRESULT TrayIcon::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == taskbarCreated_ && taskbarCreated_ != 0) {
         // A new taskbar knows nothing of the icon the old one showed; the same one, broadcasting
         // again (as on a change of display scale), still holds it. A new one has a new process.
-        if (icon_ != nullptr) {
+        if (icon_) {
             stopWatchingShell();
             putEntry(NIM_ADD);
         } else {
@@ -265,19 +257,19 @@ LRESULT TrayIcon::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     if (message == shellEndedMessage) {
         // Only the wait under way counts: one stopped since may have posted before it stopped.
-        if (shellWatch_ != nullptr && wParam == shellWatchNumber_ && icon_ != nullptr) {
+        if (shellWatch_ != nullptr && wParam == shellWatchNumber_ && icon_) {
             stopWatchingShell();
             entryHeld(false);
         }
         return 0;
     }
     if (message == WM_TIMER && wParam == retryTimer) {
-        if (icon_ != nullptr) {
+        if (icon_) {
             putEntry(NIM_ADD);
         }
         return 0;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return DefWindowProcW(window_.get(), message, wParam, lParam);
 }
 
 } // namespace vintrale::win32

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "win32/system/holders.h"
 #include "win32/system/process_end_watch.h"
 
 #include <functional>
@@ -66,12 +67,12 @@ public:
     // Shows the icon with the tip, or changes the entry in place when one is shown.
     void show(std::string_view tipText);
     void remove();
-    bool isShown() const { return icon_ != nullptr; }
+    bool isShown() const { return static_cast<bool>(icon_); }
     // Whether the notification area holds the shown icon's entry.
     bool isHeldByShell() const { return held_; }
     // The record of the entry as last handed to the notification area.
     const NOTIFYICONDATAW& record() const { return record_; }
-    HWND window() const { return window_; }
+    HWND window() const { return window_.get(); }
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -89,8 +90,8 @@ private:
     std::function<void(int)> events_;
     std::function<void(bool)> availability_;
     TrayShell shell_;
-    HWND window_ = nullptr;
-    HICON icon_ = nullptr;
+    OwnedWindow window_;
+    IconHandle icon_;
     NOTIFYICONDATAW record_{};
     UINT taskbarCreated_ = 0;
     bool trayAvailable_ = false;

@@ -18,6 +18,20 @@ inline std::wstring wideText(std::string_view utf8) {
     return wide;
 }
 
+// Text as Windows hands it to other programs (the clipboard, WM_GETTEXT): every line break
+// "\r\n". A "\r\n" already there stays as it is; a lone "\n" gains its "\r".
+inline std::wstring windowsLineBreaks(std::wstring_view text) {
+    std::wstring out;
+    out.reserve(text.size() + text.size() / 16);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == L'\n' && (at == 0 || text[at - 1] != L'\r')) {
+            out += L'\r';
+        }
+        out += text[at];
+    }
+    return out;
+}
+
 inline std::string utf8Text(std::wstring_view wide) {
     if (wide.empty()) {
         return {};

@@ -75,16 +75,13 @@ int lineHeightOf(HWND control) {
     if (font == nullptr) {
         font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT)); // what a control without one uses
     }
-    HDC dc = GetDC(control);
-    if (dc == nullptr) {
+    const WindowDc dc = WindowDc::client(control);
+    if (!dc) {
         return 0;
     }
-    const HGDIOBJ previous = SelectObject(dc, font);
+    const SelectedObject selected(dc.get(), font);
     TEXTMETRICW metrics{};
-    const bool measured = GetTextMetricsW(dc, &metrics) != FALSE;
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    return measured ? static_cast<int>(metrics.tmHeight) : 0;
+    return GetTextMetricsW(dc.get(), &metrics) != FALSE ? static_cast<int>(metrics.tmHeight) : 0;
 }
 
 // The window's icon at a size of the dpi: the image of the icon nearest that size, scaled to it.
@@ -105,17 +102,8 @@ MainWindow::MainWindow(HINSTANCE instance)
 MainWindow::~MainWindow() {
     // Whatever the events reach may be gone already; the window's end raises none of them.
     events_ = {};
-    if (window_ != nullptr) {
-        DestroyWindow(window_);
-    }
-    if (menuBar_ != nullptr) {
-        DestroyMenu(menuBar_);
-    }
-    for (HICON icon : {bigIcon_, smallIcon_}) {
-        if (icon != nullptr) {
-            DestroyIcon(icon);
-        }
-    }
+    // Before the menu, icons and font it uses.
+    window_.reset();
 }
 
 bool MainWindow::failedAt(std::string call, DWORD error) {
@@ -153,29 +141,29 @@ bool MainWindow::create() {
     }
     handCursor_ = LoadCursorW(nullptr, resourceName(32649)); // the pointing hand
 
-    menuBar_ = CreateMenu();
+    menuBar_.reset(CreateMenu());
     trayMenu_ = CreatePopupMenu();
     AppendMenuW(trayMenu_, MF_STRING, showWindowItemId, wideText(showWindowItemText).c_str());
     AppendMenuW(trayMenu_, MF_STRING, exitItemId, wideText(exitItemText).c_str());
-    AppendMenuW(menuBar_, MF_POPUP, reinterpret_cast<UINT_PTR>(trayMenu_),
+    AppendMenuW(menuBar_.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(trayMenu_),
                 wideText(trayMenuTitle).c_str());
 
     const HWND made =
         CreateWindowExW(0, windowClassName, wideText(mainWindowCaption).c_str(),
                         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0, mainWindowOuterSize.width,
-                        mainWindowOuterSize.height, nullptr, menuBar_, instance_, this);
+                        mainWindowOuterSize.height, nullptr, menuBar_.get(), instance_, this);
     if (made == nullptr) {
         return failedAt("CreateWindowExW", GetLastError());
     }
     // Only the made window knows the dpi of the screen it is on.
-    dpi_ = dpiOfWindow(window_);
+    dpi_ = dpiOfWindow(window_.get());
     const Extent outer = atDpi(mainWindowOuterSize, dpi_);
     // Centred on the whole primary screen, not its work area.
-    SetWindowPos(window_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - outer.width) / 2,
+    SetWindowPos(window_.get(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - outer.width) / 2,
                  (GetSystemMetrics(SM_CYSCREEN) - outer.height) / 2, outer.width, outer.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     fitOuterSize();
-    timer_.attach(window_);
+    timer_.attach(window_.get());
     if (!createControls()) {
         return false;
     }
@@ -200,7 +188,7 @@ void MainWindow::layOutForDpi(int dpi) {
     }
     loadIcons();
     // The fonts were set without a redraw: the controls paint again in theirs.
-    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    RedrawWindow(window_.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void MainWindow::placeControls() {
@@ -220,17 +208,13 @@ void MainWindow::placeControls() {
 }
 
 void MainWindow::loadIcons() {
-    HICON large = windowIcon(instance_, systemMetricAtDpi(SM_CXICON, dpi_));
-    HICON little = windowIcon(instance_, systemMetricAtDpi(SM_CXSMICON, dpi_));
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(little));
-    for (HICON icon : {bigIcon_, smallIcon_}) {
-        if (icon != nullptr) {
-            DestroyIcon(icon);
-        }
-    }
-    bigIcon_ = large;
-    smallIcon_ = little;
+    IconHandle large(windowIcon(instance_, systemMetricAtDpi(SM_CXICON, dpi_)));
+    IconHandle little(windowIcon(instance_, systemMetricAtDpi(SM_CXSMICON, dpi_)));
+    SendMessageW(window_.get(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large.get()));
+    SendMessageW(window_.get(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(little.get()));
+    // The window no longer shows the old ones.
+    bigIcon_ = std::move(large);
+    smallIcon_ = std::move(little);
 }
 
 bool MainWindow::createControls() {
@@ -245,7 +229,7 @@ bool MainWindow::createControls() {
             if (kind.windowClass == nullptr) {
                 continue; // the timer is no window
             }
-            HWND parent = declared.parent.empty() ? window_ : control(declared.parent);
+            HWND parent = declared.parent.empty() ? window_.get() : control(declared.parent);
             const std::wstring text = wideText(declared.text);
             const Place place = atDpi(declared.place, dpi_);
             const Extent size = atDpi(declared.size, dpi_);
@@ -290,7 +274,7 @@ void MainWindow::load() {
     if (events_.created) {
         events_.created();
     }
-    if (window_ != nullptr) {
+    if (window_.get() != nullptr) {
         setShownOnScreen(true);
     }
 }
@@ -335,46 +319,46 @@ const ControlDeclaration* MainWindow::declarationOf(HWND control) const {
 void MainWindow::fitOuterSize() {
     const Extent wanted = atDpi(mainWindowOuterSize, dpi_);
     RECT outer;
-    GetWindowRect(window_, &outer);
+    GetWindowRect(window_.get(), &outer);
     if (outer.right - outer.left != wanted.width || outer.bottom - outer.top != wanted.height) {
-        SetWindowPos(window_, nullptr, 0, 0, wanted.width, wanted.height,
+        SetWindowPos(window_.get(), nullptr, 0, 0, wanted.width, wanted.height,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
 bool MainWindow::isShownOnScreen() const {
-    return window_ != nullptr && IsWindowVisible(window_) != FALSE;
+    return window_.get() != nullptr && IsWindowVisible(window_.get()) != FALSE;
 }
 
 void MainWindow::setShownOnScreen(bool shown) {
-    if (window_ == nullptr) {
+    if (window_.get() == nullptr) {
         return;
     }
     if (!shown) {
-        ShowWindow(window_, SW_HIDE);
+        ShowWindow(window_.get(), SW_HIDE);
         return;
     }
-    ShowWindow(window_, IsIconic(window_) != FALSE ? SW_RESTORE : SW_SHOW);
-    SetForegroundWindow(window_);
+    ShowWindow(window_.get(), IsIconic(window_.get()) != FALSE ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(window_.get());
 }
 
 void MainWindow::setTrayMenuVisible(bool visible) {
-    if (window_ != nullptr && isTrayMenuVisible() != visible) {
-        SetMenu(window_, visible ? menuBar_ : nullptr);
+    if (window_.get() != nullptr && isTrayMenuVisible() != visible) {
+        SetMenu(window_.get(), visible ? menuBar_.get() : nullptr);
         fitOuterSize();
     }
 }
 
 bool MainWindow::isTrayMenuVisible() const {
-    return window_ != nullptr && GetMenu(window_) == menuBar_;
+    return window_.get() != nullptr && GetMenu(window_.get()) == menuBar_.get();
 }
 
 void MainWindow::popUpTrayMenu() {
-    if (window_ == nullptr) {
+    if (window_.get() == nullptr) {
         return;
     }
-    HWND owner =
-        trayMenuOwner_ != nullptr && IsWindow(trayMenuOwner_) != FALSE ? trayMenuOwner_ : window_;
+    HWND owner = trayMenuOwner_ != nullptr && IsWindow(trayMenuOwner_) != FALSE ? trayMenuOwner_
+                                                                                : window_.get();
     POINT cursor{};
     GetCursorPos(&cursor);
     // Without its owner in the foreground the menu would not close when the player clicks
@@ -387,15 +371,15 @@ void MainWindow::popUpTrayMenu() {
     // The menu ends for good only once its owner has had a message after it.
     PostMessageW(owner, WM_NULL, 0, 0);
     // The item's event comes once this one is over, as a menu's command does.
-    if (chosen != 0 && window_ != nullptr) {
-        PostMessageW(window_, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
+    if (chosen != 0 && window_.get() != nullptr) {
+        PostMessageW(window_.get(), WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
     }
 }
 
 void MainWindow::destroyQueued() {
-    if (window_ != nullptr && !destroyRequested_) {
+    if (window_.get() != nullptr && !destroyRequested_) {
         destroyRequested_ = true;
-        PostMessageW(window_, destroyMessage, 0, 0);
+        PostMessageW(window_.get(), destroyMessage, 0, 0);
     }
 }
 

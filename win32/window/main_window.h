@@ -62,7 +62,7 @@ public:
     void load();
 
     // Null once the window has been destroyed.
-    HWND handle() const { return window_; }
+    HWND handle() const { return window_.get(); }
     HWND control(ControlRole role) const;
     HWND control(std::string_view name) const;
     ResultsBoxControl* resultsBox() const;
@@ -71,7 +71,7 @@ public:
     HFONT font() const;
     // The dpi the window is laid out for: its monitor's, as Windows last told it.
     int dpi() const { return dpi_; }
-    HMENU menuBar() const { return menuBar_; }
+    HMENU menuBar() const { return menuBar_.get(); }
     HMENU trayMenu() const { return trayMenu_; }
 
     bool isShownOnScreen() const;
@@ -98,7 +98,8 @@ private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK controlProcedure(HWND control, UINT message, WPARAM wParam,
                                              LPARAM lParam, UINT_PTR id, DWORD_PTR self);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // The window comes from the procedure: while the destructor ends it, window_ is empty already.
+    LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     bool createControls();
     // Keeps the failed call and the thread's last error; false.
@@ -117,15 +118,15 @@ private:
 
     HINSTANCE instance_;
     MainWindowEvents events_;
-    HWND window_ = nullptr;
+    OwnedWindow window_; // released when the window ends itself
     std::array<HWND, mainWindowControls.size()> controls_{};
-    HMENU menuBar_ = nullptr;
-    HMENU trayMenu_ = nullptr;
+    MenuHandle menuBar_;
+    HMENU trayMenu_ = nullptr; // the bar's submenu, destroyed with it
     HWND trayMenuOwner_ = nullptr;
     GdiObject<HFONT> font_; // empty: the stock GUI font, which is not ours to delete
     int dpi_ = declaredDpi;
-    HICON bigIcon_ = nullptr;
-    HICON smallIcon_ = nullptr;
+    IconHandle bigIcon_;
+    IconHandle smallIcon_;
     HCURSOR handCursor_ = nullptr;
     PeriodTimer timer_;
     HWND lastFocus_ = nullptr;

@@ -33,18 +33,17 @@ LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM wParam,
         const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         self = static_cast<MainWindow*>(creation->lpCreateParams);
         if (self != nullptr) {
-            self->window_ = window;
+            self->window_.reset(window);
             SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(self));
         }
     }
     if (self == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    return self->handle(message, wParam, lParam);
+    return self->handle(window, message, wParam, lParam);
 }
 
-LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    HWND window = window_;
+LRESULT MainWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_LBUTTONDOWN: {
         // The background moves the window as the caption bar does: the press is handed on as a
@@ -92,7 +91,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // A cancelled end (FALSE) changes nothing: the next close asks as every close does.
         if (wParam != FALSE && events_.sessionEnded) {
             events_.sessionEnded();
-            if (destroyRequested_ && window_ != nullptr) {
+            if (destroyRequested_ && window_) {
                 DestroyWindow(window);
             }
         }
@@ -133,7 +132,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         PostQuitMessage(0);
         return 0;
     case WM_NCDESTROY:
-        window_ = nullptr;
+        window_.release();
         controls_.fill(nullptr);
         lastFocus_ = nullptr;
         SetWindowLongPtrW(window, 0, 0);
@@ -225,8 +224,8 @@ LRESULT MainWindow::handleControl(HWND control, UINT message, WPARAM wParam, LPA
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
         // A group box holds controls; what they tell their parent is the window's to answer.
-        if (kind == ControlKind::groupBox && window_ != nullptr) {
-            return SendMessageW(window_, message, wParam, lParam);
+        if (kind == ControlKind::groupBox && window_.get() != nullptr) {
+            return SendMessageW(window_.get(), message, wParam, lParam);
         }
         break;
     default:
@@ -280,7 +279,7 @@ bool MainWindow::onKey(HWND from, WPARAM key) {
             return false;
         }
         // Exactly as the close box asks, once this key's handling is over.
-        PostMessageW(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
+        PostMessageW(window_.get(), WM_SYSCOMMAND, SC_CLOSE, 0);
         return true;
     case VK_F1:
         return !(control || shift || alt);
@@ -318,7 +317,7 @@ void MainWindow::moveFocus(HWND from, bool forward) {
 // and a place on no screen (or none at all) leaves the window where it is.
 void MainWindow::onDpiChanged(WPARAM dpis, const RECT* suggested) {
     const int told = LOWORD(dpis);
-    layOutForDpi(told == HIWORD(dpis) && isScreenDpi(told) ? told : dpiOfWindow(window_));
+    layOutForDpi(told == HIWORD(dpis) && isScreenDpi(told) ? told : dpiOfWindow(window_.get()));
     const Extent outer = atDpi(mainWindowOuterSize, dpi_);
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
     RECT place{};
@@ -329,7 +328,7 @@ void MainWindow::onDpiChanged(WPARAM dpis, const RECT* suggested) {
     if (suggested == nullptr || MonitorFromRect(&place, MONITOR_DEFAULTTONULL) == nullptr) {
         flags |= SWP_NOMOVE;
     }
-    SetWindowPos(window_, nullptr, place.left, place.top, outer.width, outer.height, flags);
+    SetWindowPos(window_.get(), nullptr, place.left, place.top, outer.width, outer.height, flags);
 }
 
 void MainWindow::onCommand(WPARAM wParam, LPARAM lParam) {

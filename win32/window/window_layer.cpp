@@ -154,7 +154,7 @@ void WindowLayer::replaceResults(const std::function<void(ResultsEdit&)>& write)
 
 std::string WindowLayer::resultsText() const {
     const ResultsBoxControl* box = window_.resultsBox();
-    return box != nullptr ? utf8Text(withCrLf(box->text())) : std::string();
+    return box != nullptr ? utf8Text(box->text()) : std::string();
 }
 
 int WindowLayer::timerPeriod() const {

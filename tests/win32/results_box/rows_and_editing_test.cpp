@@ -119,10 +119,5 @@ TEST(EditingRules, ADoubleClickTakesTheNumberOrWordAroundIt) {
     }
 }
 
-TEST(EditingRules, ClipboardTextEndsLinesWithCrLf) {
-    EXPECT_EQ(withCrLf(L"a\nb\n"), L"a\r\nb\r\n");
-    EXPECT_EQ(withCrLf(L""), L"");
-}
-
 } // namespace
 } // namespace vintrale::win32

@@ -122,10 +122,66 @@ TEST(Holders, EachHolderFreesOnceAndNeverWhatItGaveAway) {
                                     [](HGDIOBJ o) { return gdiObjectLives(o); });
     }
     {
+        SCOPED_TRACE("an icon");
+        checkOwnership<IconHandle>(
+            [] {
+                const BYTE andMask[32 * 4] = {};
+                const BYTE xorMask[32 * 4] = {};
+                return CreateIcon(GetModuleHandleW(nullptr), 32, 32, 1, 1, andMask, xorMask);
+            },
+            [](HICON i) {
+                ICONINFO info{};
+                if (GetIconInfo(i, &info) == FALSE) {
+                    return false;
+                }
+                DeleteObject(info.hbmMask);
+                DeleteObject(info.hbmColor);
+                return true;
+            });
+    }
+    {
+        SCOPED_TRACE("a menu");
+        checkOwnership<MenuHandle>([] { return CreatePopupMenu(); },
+                                   [](HMENU m) { return IsMenu(m) != FALSE; });
+    }
+    {
+        SCOPED_TRACE("a window");
+        checkOwnership<OwnedWindow>(
+            [] {
+                return CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr);
+            },
+            [](HWND w) { return IsWindow(w) != FALSE; });
+    }
+    {
         SCOPED_TRACE("a memory DC");
         checkOwnership<MemoryDc>([] { return CreateCompatibleDC(nullptr); },
                                  [](HDC dc) { return gdiObjectLives(dc); });
     }
+}
+
+// A library is counted, not handed out anew: each holder gives back the one load it holds, and
+// the library leaves the process with the last. One nothing else here loads.
+TEST(Holders, ALibraryLeavesWithTheLastHolderOfALoad) {
+    const auto loaded = [] {
+        return GetModuleHandleW(L"msimg32.dll") != nullptr;
+    };
+    const auto load = [] {
+        return ModuleHandle(LoadLibraryExW(L"msimg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+    };
+    ASSERT_FALSE(loaded());
+    {
+        const ModuleHandle first = load();
+        ASSERT_TRUE(first);
+        std::optional<ModuleHandle> moved;
+        {
+            ModuleHandle second = load();
+            moved.emplace(std::move(second));
+        }
+        moved.reset();
+        EXPECT_TRUE(loaded()) << "a holder gave back more than its own load";
+    }
+    EXPECT_FALSE(loaded()) << "a load not given back";
 }
 
 TEST(Holders, BothOfTheKernelsNoHandlesAreEmpty) {

@@ -4,6 +4,7 @@
 #include "win32/system/clipboard.h"
 #include "win32/system/message_box.h"
 #include "win32/system/tray_icon.h"
+#include "win32/system/wide_text.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -108,6 +109,7 @@ TEST(Clipboard, LineBreaksBecomeCarriageReturnLineFeedOnce) {
     };
     const Case cases[] = {
         {L"", L""},
+        {L"a\nb\n", L"a\r\nb\r\n"},
         {L"03 07 12 19 25 31 +09\n", L"03 07 12 19 25 31 +09\r\n"},
         {L"a\r\nb\r\n", L"a\r\nb\r\n"},
         {L"\n\n", L"\r\n\r\n"},
@@ -115,7 +117,7 @@ TEST(Clipboard, LineBreaksBecomeCarriageReturnLineFeedOnce) {
         {L"a\r\n\nb", L"a\r\n\r\nb"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(clipboardLineBreaks(c.text), c.expected);
+        EXPECT_EQ(windowsLineBreaks(c.text), c.expected);
     }
 }
 

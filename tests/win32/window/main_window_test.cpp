@@ -294,7 +294,7 @@ TEST_F(MainWindowTest, AReplacementOfTheResultsWritesEveryPieceInItsFormat) {
         edit.append("+07\r\n", b);
         edit.append("中 ", r);
     });
-    EXPECT_EQ(layer().resultsText(), "01 02 03 04 05 06 +07\r\n中 ");
+    EXPECT_EQ(layer().resultsText(), "01 02 03 04 05 06 +07\n中 ");
     const ResultsBoxControl* box = window().resultsBox();
     ASSERT_NE(box, nullptr);
     const TextModel& model = box->model();
@@ -374,7 +374,7 @@ TEST_F(MainWindowTest, ARunFillsTheBoxTickByTickAndStopsWithTheLastTickets) {
     SendMessageW(control(L"按钮1"), BM_CLICK, 0, 0);
     EXPECT_EQ(layer().timerPeriod(), 0);
     const std::string kept = layer().resultsText();
-    EXPECT_EQ(kept.size(), 5u * 23u); // five lines of 21 characters and "\r\n"
+    EXPECT_EQ(kept.size(), 5u * 22u); // five lines of 21 characters and a line break
     pumpMessages();
     EXPECT_EQ(layer().resultsText(), kept);
 }
