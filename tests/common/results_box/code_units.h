@@ -12,7 +12,7 @@ namespace vintrale {
 using CodeUnits = testing::Types<char16_t, wchar_t>;
 
 struct CodeUnitNames {
-    template <typename Char> static std::string GetName(int) {
+    template <typename Char> static std::string GetName(int /*index*/) {
         return std::is_same_v<Char, char16_t> ? "char16_t" : "wchar_t";
     }
 };
