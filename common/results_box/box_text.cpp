@@ -61,7 +61,7 @@ template <typename Char> void BoxText<Char>::grow(std::size_t count) {
 template <typename Char> void BoxText<Char>::settleWritten(int start, std::size_t end) {
     Char* data = text_.data();
     // Up to the first break nothing moves: a ticket's numbers have none.
-    std::size_t first = static_cast<std::size_t>(start);
+    auto first = static_cast<std::size_t>(start);
     while (first < end && !breaksLine(data[first])) {
         ++first;
     }

@@ -10,7 +10,7 @@ namespace vintrale {
 namespace {
 
 QAccessibleInterface* resultsBoxFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(ResultsBox::staticMetaObject.className()) && object &&
+    if (className == QLatin1String(ResultsBox::staticMetaObject.className()) && object != nullptr &&
         object->isWidgetType()) {
         return new ResultsBoxAccessible(static_cast<ResultsBox*>(object));
     }
@@ -113,7 +113,7 @@ int ResultsBoxAccessible::characterCount() const {
 QRect ResultsBoxAccessible::characterRect(int offset) const {
     const QRect inView = box()->characterRect(offset);
     if (!inView.isValid()) {
-        return QRect();
+        return {};
     }
     return inView.translated(box()->viewport()->mapToGlobal(QPoint(0, 0)));
 }
@@ -126,7 +126,7 @@ int ResultsBoxAccessible::offsetAtPoint(const QPoint& point) const {
     return box()->positionAt(inView);
 }
 
-void ResultsBoxAccessible::scrollToSubstring(int startIndex, int) {
+void ResultsBoxAccessible::scrollToSubstring(int startIndex, int /*endIndex*/) {
     box()->setSelection(startIndex, startIndex);
 }
 
@@ -135,7 +135,7 @@ void ResultsBoxAccessible::scrollToSubstring(int startIndex, int) {
 QString ResultsBoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
     *startOffset = offset;
     *endOffset = offset;
-    return QString();
+    return {};
 }
 
 void ResultsBoxAccessible::deleteText(int startOffset, int endOffset) {

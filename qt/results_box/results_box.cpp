@@ -183,7 +183,7 @@ void ResultsBox::changeEvent(QEvent* event) {
     }
 }
 
-void ResultsBox::scrollContentsBy(int, int) {
+void ResultsBox::scrollContentsBy(int /*dx*/, int /*dy*/) {
     view_.scrolled();
 }
 

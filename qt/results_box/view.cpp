@@ -294,7 +294,7 @@ void ResultsBoxView::updateTextArea() {
     for (int line = topLine_; line < content_.lineCount() && bottom < height; ++line) {
         const PlainLine* plain = plainLineOf(line);
         // A line a layout draws may reach the right edge (a caret, a selection, wrapping).
-        right = std::max<qreal>(right, plain ? margin + plain->width : width);
+        right = std::max<qreal>(right, plain != nullptr ? margin + plain->width : width);
         bottom += heightOf(line);
     }
     const int dirtyBottom =

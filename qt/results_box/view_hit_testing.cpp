@@ -16,7 +16,7 @@ QRect ResultsBoxView::cursorRect() const {
 
 QRect ResultsBoxView::characterRect(int position) const {
     if (position < 0 || position >= content_.length()) {
-        return QRect();
+        return {};
     }
     return positionRect(position, 0);
 }
@@ -25,7 +25,7 @@ QRect ResultsBoxView::characterRect(int position) const {
 QRect ResultsBoxView::positionRect(int position, int width) const {
     const int line = content_.lineAt(position);
     if (line < topLine_ || line - topLine_ > rowsInView()) {
-        return QRect();
+        return {};
     }
     qreal y = margin - topOffset();
     for (int above = topLine_; above < line; ++above) {
@@ -42,8 +42,7 @@ QRect ResultsBoxView::positionRect(int position, int width) const {
         const bool lastOfRow = at >= row.textStart() + row.textLength();
         width = lastOfRow ? 1 : std::max(1, margin + static_cast<int>(row.cursorToX(at + 1)) - x);
     }
-    return QRect(QPoint(x, static_cast<int>(y + row.y())),
-                 QSize(width, static_cast<int>(row.height())));
+    return {QPoint(x, static_cast<int>(y + row.y())), QSize(width, static_cast<int>(row.height()))};
 }
 
 int ResultsBoxView::positionAt(QPoint point) const {

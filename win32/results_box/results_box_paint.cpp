@@ -21,7 +21,8 @@ COLORREF colourOf(std::uint32_t color) {
 void ResultsBoxControl::paintInto(HDC dc, const RECT& client, bool restoreFont) {
     FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
     SetBkMode(dc, TRANSPARENT);
-    SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
+    // On the baseline; left-aligned, without moving the current position (both zero flags).
+    SetTextAlign(dc, TA_BASELINE);
     const HGDIOBJ oldFont = GetCurrentObject(dc, OBJ_FONT);
     HGDIOBJ selectedFont = oldFont;
     const bool showSelection = focused_ && caret_.hasSelection();

@@ -30,7 +30,7 @@ public:
         const Span laid = rowSpan(line, row);
         return laid.start + std::clamp(static_cast<int>((x + 5) / 10), 0, laid.length);
     }
-    int rowsInView(int) override { return page_; }
+    int rowsInView(int /*position*/) override { return page_; }
 
 private:
     int length(int line) const { return lengths_[static_cast<std::size_t>(line)]; }

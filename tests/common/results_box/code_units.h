@@ -12,7 +12,7 @@ namespace vintrale {
 using CodeUnits = testing::Types<char16_t, wchar_t>;
 
 struct CodeUnitNames {
-    template <typename Char> static std::string GetName(int) {
+    template <typename Char> static std::string GetName(int /*index*/) {
         return std::is_same_v<Char, char16_t> ? "char16_t" : "wchar_t";
     }
 };
@@ -37,6 +37,7 @@ template <typename Char> std::basic_string<Char> unitsOf(std::u16string_view tex
 // Line starts, for comparing at a glance.
 template <typename Char> std::vector<int> lineStartsOf(const BoxText<Char>& text) {
     std::vector<int> starts;
+    starts.reserve(static_cast<std::size_t>(text.lineCount()));
     for (int line = 0; line < text.lineCount(); ++line) {
         starts.push_back(text.lineStart(line));
     }

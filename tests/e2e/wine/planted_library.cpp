@@ -7,7 +7,7 @@
 
 extern "C" {
 
-BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
+BOOL WINAPI DllMain(HINSTANCE /*module*/, DWORD reason, LPVOID /*reserved*/) {
     wchar_t marker[MAX_PATH] = {};
     if (reason == DLL_PROCESS_ATTACH &&
         GetEnvironmentVariableW(L"VINTRALE_PLANTED_MARKER", marker, MAX_PATH) - 1 < MAX_PATH - 1) {
@@ -21,16 +21,17 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
 }
 
 // winmm.dll's finer timer clock: granted.
-__declspec(dllexport) UINT WINAPI timeBeginPeriod(UINT) {
+__declspec(dllexport) UINT WINAPI timeBeginPeriod(UINT /*period*/) {
     return 0;
 }
-__declspec(dllexport) UINT WINAPI timeEndPeriod(UINT) {
+__declspec(dllexport) UINT WINAPI timeEndPeriod(UINT /*period*/) {
     return 0;
 }
 
 // The skin engine's entry point: takes the skin and draws nothing.
 __declspec(dllexport) int WINAPI
-    SkinH_AttachRes(const unsigned char*, int, const char*, int, int, int) {
+    SkinH_AttachRes(const unsigned char* /*data*/, int /*size*/, const char* /*password*/,
+                    int /*unused*/, int /*unused*/, int /*unused*/) {
     return 0;
 }
 }

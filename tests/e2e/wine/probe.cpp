@@ -135,7 +135,7 @@ int windowDpi(HWND window) {
 // gives its controls.
 LOGFONTW fontOf(HWND control) {
     LOGFONTW font{};
-    const auto own = reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0));
+    auto* const own = reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0));
     if (own != nullptr && GetObjectW(own, sizeof font, &font) == sizeof font) {
         return font;
     }
@@ -222,9 +222,10 @@ int listTopLevels(const std::wstring& wantedClass) {
             }
             RECT frame{};
             GetWindowRect(window, &frame);
-            found->lines += utf8Text(className) + "\t" + (IsWindowVisible(window) ? "1" : "0") +
-                            "\t" + std::to_string(frame.left) + " " + std::to_string(frame.top) +
-                            " " + std::to_string(frame.right) + " " + std::to_string(frame.bottom) +
+            found->lines += utf8Text(className) + "\t" +
+                            (IsWindowVisible(window) != FALSE ? "1" : "0") + "\t" +
+                            std::to_string(frame.left) + " " + std::to_string(frame.top) + " " +
+                            std::to_string(frame.right) + " " + std::to_string(frame.bottom) +
                             "\t" + utf8Text(windowText(window)) + "\n";
             return TRUE;
         },
@@ -275,7 +276,7 @@ int launch(const std::wstring& path) {
     constexpr int tries = 3;
     for (int attempt = 1;; ++attempt) {
         if (CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                           nullptr, &startup, &started)) {
+                           nullptr, &startup, &started) != FALSE) {
             break;
         }
         const DWORD error = GetLastError();
@@ -287,7 +288,7 @@ int launch(const std::wstring& path) {
     CloseHandle(started.hThread);
     DWORD code = 0;
     const bool ended = WaitForSingleObject(started.hProcess, INFINITE) == WAIT_OBJECT_0 &&
-                       GetExitCodeProcess(started.hProcess, &code);
+                       GetExitCodeProcess(started.hProcess, &code) != FALSE;
     CloseHandle(started.hProcess);
     if (!ended) {
         return 1;

@@ -65,8 +65,8 @@ std::string accessibleLine(HWND child) {
     return line + "\n";
 }
 
-void CALLBACK printValueChange(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
-                               DWORD) {
+void CALLBACK printValueChange(HWINEVENTHOOK /*hook*/, DWORD /*event*/, HWND window, LONG object,
+                               LONG child, DWORD /*thread*/, DWORD /*time*/) {
     if (object != OBJID_CLIENT || child != CHILDID_SELF) {
         return;
     }

@@ -42,12 +42,12 @@ int printVersionInfo(const std::wstring& path) {
         return 1;
     }
     std::vector<unsigned char> block(size);
-    if (!GetFileVersionInfoW(path.c_str(), 0, size, block.data())) {
+    if (GetFileVersionInfoW(path.c_str(), 0, size, block.data()) == FALSE) {
         return 1;
     }
     void* value = nullptr;
     UINT length = 0;
-    if (!VerQueryValueW(block.data(), L"\\", &value, &length) ||
+    if (VerQueryValueW(block.data(), L"\\", &value, &length) == FALSE ||
         length < sizeof(VS_FIXEDFILEINFO)) {
         return 1;
     }
@@ -56,7 +56,7 @@ int printVersionInfo(const std::wstring& path) {
         WORD language;
         WORD codePage;
     };
-    if (!VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", &value, &length) ||
+    if (VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", &value, &length) == FALSE ||
         length < sizeof(Translation)) {
         return 1;
     }
@@ -76,7 +76,8 @@ int printVersionInfo(const std::wstring& path) {
         const std::wstring query =
             L"\\StringFileInfo\\" + wideText(language) + L"\\" + std::wstring(name);
         wchar_t* text = nullptr;
-        if (VerQueryValueW(block.data(), query.c_str(), reinterpret_cast<void**>(&text), &length) &&
+        if (VerQueryValueW(block.data(), query.c_str(), reinterpret_cast<void**>(&text), &length) !=
+                FALSE &&
             text != nullptr) {
             print(utf8Text(name) + "\t" + utf8Text(std::wstring_view(text, wcsnlen(text, length))) +
                   "\n");

@@ -22,7 +22,7 @@ protected:
     QWidget& view() { return *box().viewport(); }
     // Lets the box catch up with edits made outside an edit block, and the scroll area show or
     // hide its bar, as the event loop would.
-    void settle() {
+    static void settle() {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }

@@ -26,7 +26,7 @@ public:
     int presses = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonPress) {
             ++presses;
         }

@@ -9,7 +9,6 @@
 namespace vintrale::win32 {
 namespace {
 
-using testing::classOf;
 using testing::HeldKeys;
 using testing::MainWindowTest;
 using testing::pumpMessages;

@@ -11,7 +11,6 @@ namespace vintrale::win32 {
 namespace {
 
 using testing::classOf;
-using testing::HeldKeys;
 using testing::MainWindowTest;
 using testing::pumpMessages;
 using testing::pumpUntil;
