@@ -4,6 +4,7 @@
 #include "win32/system/wide_text.h"
 
 #include <aclapi.h>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <sddl.h>
@@ -153,16 +154,13 @@ bool othersMayChangeFolder(Trustee owner, bool hasAccessList, std::span<const Ac
     if (!isMachinesOwn(owner) || !hasAccessList) {
         return true;
     }
-    for (const AccessGrant& grant : list) {
+    return std::ranges::any_of(list, [owner](const AccessGrant& grant) {
         const Trustee who = grant.who == Trustee::ownerRights ? owner : grant.who;
         // An inherited creator entry names nobody on the folder itself; one that applies to it
         // names nobody at all.
-        if (grant.allows && !grant.inheritOnly && who != Trustee::creatorOwner &&
-            !isMachinesOwn(who) && (grant.mask & changesFolder) != 0) {
-            return true;
-        }
-    }
-    return false;
+        return grant.allows && !grant.inheritOnly && who != Trustee::creatorOwner &&
+               !isMachinesOwn(who) && (grant.mask & changesFolder) != 0;
+    });
 }
 
 bool isPlayersAloneFolder(const std::string& folder) {
