@@ -316,10 +316,11 @@ class WineDesktop(DesktopFixture, Desktop):
         """Runs a Windows program in this desktop's prefix; its standard output."""
         return self._run([self.wine_run, self.prefix, *argv], check=check, timeout=timeout)
 
-    def probe(self, command, argument):
-        """The probe's answer (probe.cpp), or None when the window or file is not there."""
+    def probe(self, command, argument, timeout=DEFAULT_TIMEOUT):
+        """The probe's answer (probe.cpp), or None when the window or file is not there.
+        timeout=None leaves a long command (the storm) to the test's own limit."""
         result = subprocess.run([self.wine_run, self.prefix, self.probe_exe, command, argument],
-                                env=self.env, capture_output=True, timeout=DEFAULT_TIMEOUT,
+                                env=self.env, capture_output=True, timeout=timeout,
                                 stdin=subprocess.DEVNULL)
         if result.returncode == 1:
             return None

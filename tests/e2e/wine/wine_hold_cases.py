@@ -52,7 +52,9 @@ def churn_holds_its_objects(executable):
 
 
 def storm(desk, seed):
-    tally = desk.probe("storm", f"{STORM_MESSAGES},{seed}")
+    # Each message has its own limit in the probe, so the storm ends; how long it takes is the
+    # machine's load, left to the test's limit.
+    tally = desk.probe("storm", f"{STORM_MESSAGES},{seed}", timeout=None)
     if tally is None:
         raise HarnessError("the storm found no window of the program")
     print("storm:", tally.strip())

@@ -24,9 +24,11 @@ inline int pumpMessages() {
 }
 
 // Runs messages until the condition holds, or gives up after a generous time; the result says
-// whether it came to hold. Tests wait for the state they need, never for a fixed time.
+// whether it came to hold. Tests wait for the state they need, never for a fixed time: the limit
+// only keeps a broken case from hanging, and a loaded machine (Wine starting its desktop beside
+// other builds) has been seen to need more than 20 s.
 inline bool pumpUntil(const std::function<bool()>& condition,
-                      std::chrono::milliseconds most = std::chrono::seconds(20)) {
+                      std::chrono::milliseconds most = std::chrono::seconds(90)) {
     const auto deadline = std::chrono::steady_clock::now() + most;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) {
