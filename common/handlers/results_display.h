@@ -17,8 +17,8 @@ namespace vintrale {
 // the insertion point rests.
 //
 // A count above maxTickets draws maxTickets tickets: nothing else bounds the count a player may
-// write, and a box of 99,999,999 tickets would need gigabytes and freeze the window (the README
-// gives the figures).
+// write, and a box of 99,999,999 tickets would need gigabytes and freeze the window
+// (docs/performance.md gives the figures).
 class ResultsDisplay {
 public:
     static constexpr std::int32_t maxTickets = 500'000;

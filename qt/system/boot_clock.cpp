@@ -17,8 +17,8 @@ constexpr unsigned readingsPerGap = 32;
 
 // The clock is read seven times per ticket, ten times a second for every ticket in the box, so
 // its cost is most of the draw's. A precise CLOCK_BOOTTIME reading costs several times the coarse
-// monotonic clock (the README gives the figures), which has the resolution of the kernel's tick:
-// a few ms, finer than the 10 to 16 ms that tick counters of this kind have always had.
+// monotonic clock (docs/performance.md gives the figures), which has the resolution of the kernel's
+// tick: a few ms, finer than the 10 to 16 ms that tick counters of this kind have always had.
 //
 // The coarse clock stops during suspend, the boot clock does not; they differ by the time spent
 // suspended, which changes only across a suspend. That gap is measured afresh every 32 readings,
