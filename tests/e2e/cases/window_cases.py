@@ -76,6 +76,20 @@ def drag(desk, win, point, offset, expect_move):
     return origin
 
 
+def window_at_rest(desk):
+    """The program's window once it rests where it opens, centred on the screen as its system has
+    it. A place read earlier may be one the window is still leaving (the first placement, before
+    the frame's size is known), and a drag measured from it would count that move as its own."""
+    win = desk.main_window(desk.start_program())
+
+    def centred():
+        (x, y, width, height), _client, screen = desk.window_frame(win)
+        return (x, y) == ((screen[0] - width) // 2, (screen[1] - height) // 2)
+
+    wait_until(centred, "the window to rest centred on the screen")
+    return win
+
+
 def wait_moved_by(desk, win, origin, expected, what):
     wait_until(lambda: _near(_shift(desk, win, origin), expected),
                f"{what}: window moved by about {expected} (now {_shift(desk, win, origin)})")
@@ -96,7 +110,7 @@ def settled_geometry(desk, win):
 def dragging_the_background_moves_the_window(executable):
     for name, point in MOVING_POINTS:
         with open_desktop(executable) as desk:
-            win = desk.main_window(desk.start_program())
+            win = window_at_rest(desk)
             origin = drag(desk, win, point, OFFSET, expect_move=True)
             wait_moved_by(desk, win, origin, OFFSET, name)
 
@@ -104,7 +118,7 @@ def dragging_the_background_moves_the_window(executable):
 def presses_on_controls_never_move_the_window(executable):
     for name, point in STILL_POINTS:
         with open_desktop(executable) as desk:
-            win = desk.main_window(desk.start_program())
+            win = window_at_rest(desk)
             origin = drag(desk, win, point, OFFSET, expect_move=False)
             # Once this drag has moved the window, a move of the first would show too.
             drag(desk, win, BACKGROUND, CONTROL_OFFSET, expect_move=True)
@@ -122,7 +136,7 @@ def a_press_anywhere_on_the_check_box_toggles_it(executable):
 
 def dragging_by_the_count_label_keeps_the_keyboard_focus(executable):
     with open_desktop(executable) as desk:
-        win = desk.main_window(desk.start_program())
+        win = window_at_rest(desk)
         desk.click_child(win, *COUNT)
         desk.press("ctrl+a", "BackSpace")
         origin = drag(desk, win, COUNT_LABEL, OFFSET, expect_move=True)
