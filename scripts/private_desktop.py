@@ -112,15 +112,25 @@ class PrivateDesktop:
         self.display = None
         self.helpers = []  # (label, process), in the order started
 
-    def start(self):
-        try:
-            self._start_xvfb()
-            self.start_helper(["openbox"] + (["--sm-disable"] if self.sm_disable else []),
-                              "openbox")
-            poll_until(self._window_manager_ready, "openbox to manage the screen")
-        except BaseException:
-            self.stop()
-            raise
+    def start(self, attempts=3):
+        # Now and then an Xvfb reports a display that no client can then open (its listening
+        # socket was another's: "server already running" in its log), and openbox ends at once.
+        # A fresh Xvfb takes another number.
+        for attempt in range(1, attempts + 1):
+            try:
+                self._start_xvfb()
+                openbox = self.start_helper(
+                    ["openbox"] + (["--sm-disable"] if self.sm_disable else []), "openbox")
+                poll_until(lambda: self._window_manager_ready(openbox),
+                           "openbox to manage the screen")
+                return
+            except DesktopError:
+                self.stop()
+                if attempt == attempts:
+                    raise
+            except BaseException:
+                self.stop()
+                raise
 
     def _start_xvfb(self):
         read_end, write_end = os.pipe()
@@ -166,7 +176,10 @@ class PrivateDesktop:
             raise DesktopError(f"{' '.join(argv)} failed ({result.returncode}): {result.stderr}")
         return result.stdout
 
-    def _window_manager_ready(self):
+    def _window_manager_ready(self, openbox):
+        if openbox.poll() is not None:
+            raise DesktopError(f"openbox ended with {openbox.returncode} on {self.display}: "
+                               + self.log("openbox"))
         return "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"])
 
     def start_tray(self, width=None, attempts=3):
