@@ -11,7 +11,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include "qt/system/boot_clock.h"
+#include "qt/posix/boot_clock.h"
 #endif
 
 namespace vintrale::bench {

@@ -3,7 +3,7 @@
 #include "common/core/char_format.h"
 #include "common/handlers/results_display.h"
 #include "common/lottery/random_source.h"
-#include "qt/system/boot_clock.h"
+#include "qt/posix/boot_clock.h"
 #include "qt/window/main_window.h"
 #include "qt/window/window_layer.h"
 

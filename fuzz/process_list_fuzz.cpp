@@ -1,6 +1,6 @@
 // The process list read from a process folder whose files hold arbitrary bytes: every entry's
 // command line, status and executable link come from the input.
-#include "qt/system/process_list.h"
+#include "qt/posix/process_list.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -3,6 +3,7 @@
 #include "common/core/process_entry.h"
 #include "common/core/reason_sink.h"
 #include "common/lottery/random_source.h"
+#include "common/skin_format/skin_attach_call.h"
 
 #include <array>
 #include <cstddef>
@@ -39,13 +40,6 @@ enum class MessageAnswer : int {
 struct BootClock {
     RandomSource::Clock read = nullptr;
     void* context = nullptr;
-};
-
-// What the skin step hands the engine besides the skin: a password, and three numbers whose
-// meaning is the engine's own. The program always passes "" and 1, 1, 1.
-struct SkinAttachArguments {
-    std::string password;
-    std::array<std::int32_t, 3> engineNumbers{1, 1, 1};
 };
 
 // Everything the handlers ask of the system outside the window, and nothing more. Texts are
@@ -109,8 +103,5 @@ public:
     // Where the handlers, and the front end's own steps, note why a step failed.
     virtual ReasonSink& reasons() = 0;
 };
-
-// The entry point's name, which the fatal error names.
-inline constexpr std::string_view attachResName = "SkinH_AttachRes";
 
 } // namespace vintrale

@@ -3,9 +3,9 @@
 #include "qt/app/end_signals.h"
 #include "qt/app/program.h"
 #include "qt/app/qt_start_settings.h"
+#include "qt/posix/program_location.h"
 #include "qt/system/fatal_error.h"
 #include "qt/system/log.h"
-#include "qt/system/program_location.h"
 #include "qt/window/fonts.h"
 
 #include <QApplication>
@@ -91,7 +91,7 @@ int startRoutine(const char* programName) {
     }
     program.exitCleanup();
     // Bound by the skin step at start-up; unloaded only after the exit clean-up.
-    program.system().skinLibrary().unload();
+    program.system().skinEngine().unload();
     return 0;
 }
 

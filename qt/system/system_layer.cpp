@@ -1,16 +1,16 @@
 #include "qt/system/system_layer.h"
 
 #include "common/handlers/reason_texts.h"
+#include "qt/posix/boot_clock.h"
+#include "qt/posix/file_ops.h"
+#include "qt/posix/file_trust.h"
+#include "qt/posix/process_list.h"
 #include "qt/system/beep.h"
-#include "qt/system/boot_clock.h"
 #include "qt/system/carried_skin.h"
 #include "qt/system/clipboard.h"
 #include "qt/system/fatal_error.h"
-#include "qt/system/file_ops.h"
-#include "qt/system/file_trust.h"
 #include "qt/system/log.h"
 #include "qt/system/message_box.h"
-#include "qt/system/process_list.h"
 #include "qt/system/shell_open.h"
 #include "qt/system/utf8.h"
 
@@ -161,12 +161,12 @@ std::span<const std::byte> QtSystemLayer::carriedSkinData() {
 
 bool QtSystemLayer::bindSkinEngine(const std::optional<std::string>& programDirectory,
                                    std::span<const std::byte> engine) {
-    return skinLibrary_.bind(programDirectory, engine);
+    return skinEngine_.bind(programDirectory, engine, logReasons());
 }
 
 int QtSystemLayer::attachSkin(std::span<const std::byte> skinData,
                               const SkinAttachArguments& arguments) {
-    return skinLibrary_.attachRes(skinData, arguments);
+    return skinEngine_.attachRes(skinData, arguments);
 }
 
 ReasonSink& QtSystemLayer::reasons() {

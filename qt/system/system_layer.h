@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/handlers/system_layer.h"
-#include "qt/system/skin_library.h"
+#include "qt/system/skin_engine_loader.h"
 #include "qt/system/tray_icon.h"
 
 #include <QByteArray>
@@ -14,7 +14,7 @@ namespace vintrale {
 class QtSystemLayer final : public SystemLayer {
 public:
     TrayIcon& trayIcon() { return trayIcon_; }
-    SkinLibrary& skinLibrary() { return skinLibrary_; }
+    SkinEngine& skinEngine() { return skinEngine_; }
 
     MessageAnswer showMessageBox(std::string_view text, std::string_view caption,
                                  MessageStyle style) override;
@@ -53,7 +53,7 @@ public:
 
 private:
     TrayIcon trayIcon_;
-    SkinLibrary skinLibrary_;
+    SkinEngine skinEngine_;
     // Read once: the spans handed out point into them.
     QByteArray carriedEngine_;
     QByteArray carriedData_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/handlers/system_layer.h"
-#include "win32/system/skin_engine_binding.h"
+#include "win32/system/skin_engine_loader.h"
 #include "win32/system/tray_icon.h"
 
 #include <functional>
@@ -67,7 +67,7 @@ public:
 private:
     ReasonSink& reasons_;
     TrayIcon trayIcon_;
-    SkinEngineBinding skinEngine_;
+    SkinEngine skinEngine_;
     int messageBoxesOpen_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "qt/results_box/results_box.h"
 #include "qt/system/carried_skin.h"
-#include "qt/system/skin_library.h"
+#include "qt/system/skin_engine_loader.h"
 #include "qt/window/main_window.h"
 
 #include <QApplication>
@@ -23,7 +23,7 @@ protected:
         qApp->setStyleSheet(QString());
         handle = ::dlopen(VINTRALE_SKIN_ENGINE, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(handle, nullptr) << ::dlerror();
-        attachRes = reinterpret_cast<SkinLibrary::AttachRes>(
+        attachRes = reinterpret_cast<EngineLoader::AttachRes>(
             ::dlsym(handle, std::string(attachResName).c_str()));
         ASSERT_NE(attachRes, nullptr);
         previousHandler = qInstallMessageHandler(&SkinEngine::collectWarning);
@@ -59,7 +59,7 @@ protected:
     static QString sheetOf(const QByteArray& data) { return QString::fromUtf8(data.mid(5)); }
 
     void* handle = nullptr;
-    SkinLibrary::AttachRes attachRes = nullptr;
+    EngineLoader::AttachRes attachRes = nullptr;
     QtMessageHandler previousHandler = nullptr;
 };
 

@@ -56,7 +56,7 @@ protected:
 
     fs::path folder;
     QtSystemLayer system;
-    SkinLibrary& library = system.skinLibrary();
+    SkinEngine& library = system.skinEngine();
 };
 
 TEST_F(ApplySkin, CarriesTheEngineAsBuiltAndItsSkin) {
@@ -213,7 +213,7 @@ TEST_F(ApplySkin, TheBindingLoadsNoFileButTheCarriedEngine) {
         writeFile(enginePath(), c.content);
         fs::permissions(enginePath(), fs::perms(0644));
         const QByteArray carried = skinLibraryBytes();
-        EXPECT_FALSE(library.bind(folder.string(), bytesOf(carried)));
+        EXPECT_FALSE(library.bind(folder.string(), bytesOf(carried), system.reasons()));
         EXPECT_EQ(::dlopen(enginePath().c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << "loaded";
         EXPECT_EQ(contentOf(enginePath()), c.content) << "the binding changed the file";
     }

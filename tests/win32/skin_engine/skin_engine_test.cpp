@@ -6,7 +6,7 @@
 #include "tests/win32/window_support/message_pump.h"
 #include "tests/win32/window_support/test_files.h"
 #include "win32/system/file_steps.h"
-#include "win32/system/skin_engine_binding.h"
+#include "win32/system/skin_engine_loader.h"
 #include "win32/system/wide_text.h"
 
 #include <algorithm>
@@ -132,7 +132,7 @@ protected:
         contentOf(besideThisProgram("skin_engine_under_test.dll"));
     std::string folder_;
     std::string enginePath_;
-    SkinEngineBinding binding_;
+    SkinEngine binding_;
     vintrale::testing::FakeReasons reasons_;
     std::vector<HWND> windows_;
 };

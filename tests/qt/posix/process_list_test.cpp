@@ -1,5 +1,5 @@
-#include "qt/system/process_list.h"
-#include "qt/system/program_location.h"
+#include "qt/posix/process_list.h"
+#include "qt/posix/program_location.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,7 +1,6 @@
-#include "win32/system/skin_engine_binding.h"
+#include "win32/system/skin_engine_loader.h"
 
 #include "common/handlers/reason_texts.h"
-#include "common/handlers/skin_attach_call.h"
 #include "win32/system/file_steps.h"
 #include "win32/system/system_error.h"
 #include "win32/system/wide_text.h"
@@ -55,53 +54,39 @@ ModuleHandle loadIfCarriedEngine(const std::string& folder, std::span<const std:
 
 } // namespace
 
-SkinEngineBinding::~SkinEngineBinding() {
-    unload();
+std::vector<std::string> EngineLoader::folders(const std::optional<std::string>& programDirectory) {
+    std::vector<std::string> folders;
+    if (programDirectory && !programDirectory->empty()) {
+        folders.push_back(*programDirectory);
+    }
+    // The platform's search by bare name, as the process has set it: the system folder alone.
+    if (std::string system = systemFolder(); !system.empty()) {
+        folders.push_back(std::move(system));
+    }
+    return folders;
 }
 
-bool SkinEngineBinding::bind(const std::optional<std::string>& programDirectory,
-                             std::span<const std::byte> engine, ReasonSink& reasons) {
-    if (isBound()) {
-        return true;
-    }
+EngineLoader::Module EngineLoader::load(const std::string& folder,
+                                        std::span<const std::byte> engine, ReasonSink& reasons) {
     // A damaged file is a library that cannot be loaded, never a box from the system about it.
     DWORD previousErrorMode = 0;
     SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previousErrorMode);
-    ModuleHandle library;
-    if (programDirectory && !programDirectory->empty()) {
-        library = loadIfCarriedEngine(*programDirectory, engine, reasons);
-    }
-    // The platform's search by bare name, as the process has set it: the system folder alone.
-    const std::string system = systemFolder();
-    if (!library && !system.empty()) {
-        library = loadIfCarriedEngine(system, engine, reasons);
-    }
+    Module library = loadIfCarriedEngine(folder, engine, reasons);
     SetThreadErrorMode(previousErrorMode, nullptr);
-    if (!library) {
-        return false;
-    }
-    FARPROC function = GetProcAddress(library.get(), std::string(attachResName).c_str());
+    return library;
+}
+
+EngineLoader::AttachRes EngineLoader::entryPoint(const Module& module, ReasonSink& reasons) {
+    FARPROC function = GetProcAddress(module.get(), std::string(attachResName).c_str());
     if (function == nullptr) {
         const DWORD error = GetLastError();
         reasons.note(ReasonTopic::skin,
                      why::because(why::engineWithoutEntryPoint(), systemErrorCause(error)));
-        return false;
+        return nullptr;
     }
-    library_ = std::move(library);
     // GetProcAddress hands out every export as the same pointer type; this one has the shape
     // above.
-    attachRes_ = reinterpret_cast<AttachRes>(reinterpret_cast<void (*)()>(function));
-    return true;
-}
-
-int SkinEngineBinding::attachRes(std::span<const std::byte> data,
-                                 const SkinAttachArguments& arguments) {
-    return callAttachRes(attachRes_, data, arguments);
-}
-
-void SkinEngineBinding::unload() {
-    attachRes_ = nullptr;
-    library_.reset();
+    return reinterpret_cast<AttachRes>(reinterpret_cast<void (*)()>(function));
 }
 
 } // namespace vintrale::win32

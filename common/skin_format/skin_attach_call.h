@@ -1,12 +1,24 @@
 #pragma once
 
-#include "common/handlers/system_layer.h"
-
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace vintrale {
+
+// The engine's one entry point, as both engines export it and the fatal error names it.
+inline constexpr std::string_view attachResName = "SkinH_AttachRes";
+
+// What the skin step hands the engine besides the skin: a password, and three numbers whose
+// meaning is the engine's own. The program always passes "" and 1, 1, 1.
+struct SkinAttachArguments {
+    std::string password;
+    std::array<std::int32_t, 3> engineNumbers{1, 1, 1};
+};
 
 // Calls an engine's SkinH_AttachRes with the skin data and the arguments, as both front ends'
 // bindings do once they hold the function: -1 without a function, and for data larger than the

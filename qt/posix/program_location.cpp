@@ -1,6 +1,6 @@
-#include "qt/system/program_location.h"
+#include "qt/posix/program_location.h"
 
-#include "qt/system/process_list.h"
+#include "qt/posix/process_list.h"
 
 #include <filesystem>
 #include <system_error>

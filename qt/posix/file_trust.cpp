@@ -1,6 +1,6 @@
-#include "qt/system/file_trust.h"
+#include "qt/posix/file_trust.h"
 
-#include "qt/system/process_list.h"
+#include "qt/posix/process_list.h"
 
 #include <array>
 #include <fcntl.h>

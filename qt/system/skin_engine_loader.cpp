@@ -1,10 +1,8 @@
-#include "qt/system/skin_library.h"
+#include "qt/system/skin_engine_loader.h"
 
 #include "common/handlers/reason_texts.h"
-#include "common/handlers/skin_attach_call.h"
-#include "qt/system/file_ops.h"
-#include "qt/system/file_trust.h"
-#include "qt/system/log.h"
+#include "qt/posix/file_ops.h"
+#include "qt/posix/file_trust.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -20,26 +18,27 @@ OwnedFd openTrustedEngine(const std::string& folder) {
 // Loads what was checked, not what the path names by now: the descriptor's own file, compared
 // byte for byte with the carried engine. Only this user and root can write a file that passes
 // the trust test, so no one else can change it between the comparison and the load.
-void* loadTrustedEngine(const std::string& folder, std::span<const std::byte> engine) {
+void* loadTrustedEngine(const std::string& folder, std::span<const std::byte> engine,
+                        ReasonSink& reasons) {
     const OwnedFd file = openTrustedEngine(folder);
     if (!file.valid()) {
-        logReasons().note(ReasonTopic::skin, why::noEngineToTrustIn(folder));
+        reasons.note(ReasonTopic::skin, why::noEngineToTrustIn(folder));
         return nullptr;
     }
     if (engine.empty() || !fileHolds(file.get(), engine)) {
-        logReasons().note(ReasonTopic::skin, why::notTheCarriedEngine(folder));
+        reasons.note(ReasonTopic::skin, why::notTheCarriedEngine(folder));
         return nullptr;
     }
     // A damaged file there counts as one that cannot be loaded, rather than crash the loader.
     if (!isWholeSharedObject(file.get())) {
-        logReasons().note(ReasonTopic::skin, why::damagedEngine(folder));
+        reasons.note(ReasonTopic::skin, why::damagedEngine(folder));
         return nullptr;
     }
     const std::string checked = "/proc/self/fd/" + std::to_string(file.get());
     void* handle = ::dlopen(checked.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         const char* error = ::dlerror();
-        logReasons().note(ReasonTopic::skin, why::engineNotLoaded(error != nullptr ? error : ""));
+        reasons.note(ReasonTopic::skin, why::engineNotLoaded(error != nullptr ? error : ""));
     }
     return handle;
 }
@@ -70,55 +69,38 @@ bool mayWriteEngine(const std::string& programDirectory, std::span<const std::by
     return isTrustedFolderForOwnFile(programDirectory, ::geteuid());
 }
 
-SkinLibrary::~SkinLibrary() {
-    unload();
-}
-
 bool holdsCarriedEngine(const std::string& folder, std::span<const std::byte> engine) {
     const OwnedFd file = openTrustedEngine(folder);
     return file.valid() && !engine.empty() && fileHolds(file.get(), engine);
 }
 
-bool SkinLibrary::bind(const std::optional<std::string>& programDirectory,
-                       std::span<const std::byte> engine) {
-    if (isBound()) {
-        return true;
+void EngineLoader::CloseLibrary::operator()(void* handle) const {
+    ::dlclose(handle);
+}
+
+std::vector<std::string> EngineLoader::folders(const std::optional<std::string>& programDirectory) {
+    if (!programDirectory) {
+        return {};
     }
-    void* handle = nullptr;
-    if (programDirectory) {
-        handle = loadTrustedEngine(*programDirectory, engine);
-        if (handle == nullptr) {
-            handle = loadTrustedEngine(installedLibraryFolder(*programDirectory), engine);
-        }
-    }
-    // No search by bare name after these: an empty entry in LD_LIBRARY_PATH makes the loader
-    // look in the current folder, which the start has made the program's own, and would run
-    // there whatever file of that name the two trusted looks have just passed over.
-    if (handle == nullptr) {
-        return false;
-    }
-    void* function = ::dlsym(handle, std::string(attachResName).c_str());
+    return {*programDirectory, installedLibraryFolder(*programDirectory)};
+}
+
+// No search by bare name after these: an empty entry in LD_LIBRARY_PATH makes the loader look in
+// the current folder, which the start has made the program's own, and would run there whatever
+// file of that name the two trusted looks have just passed over.
+EngineLoader::Module EngineLoader::load(const std::string& folder,
+                                        std::span<const std::byte> engine, ReasonSink& reasons) {
+    return Module(loadTrustedEngine(folder, engine, reasons));
+}
+
+EngineLoader::AttachRes EngineLoader::entryPoint(const Module& module, ReasonSink& reasons) {
+    void* function = ::dlsym(module.get(), std::string(attachResName).c_str());
     if (function == nullptr) {
-        logReasons().note(ReasonTopic::skin, why::engineWithoutEntryPoint());
-        ::dlclose(handle);
-        return false;
+        reasons.note(ReasonTopic::skin, why::engineWithoutEntryPoint());
+        return nullptr;
     }
-    handle_ = handle;
     // POSIX guarantees that a dlsym result for a function may be used as a function pointer.
-    attachRes_ = reinterpret_cast<AttachRes>(function);
-    return true;
-}
-
-int SkinLibrary::attachRes(std::span<const std::byte> data, const SkinAttachArguments& arguments) {
-    return callAttachRes(attachRes_, data, arguments);
-}
-
-void SkinLibrary::unload() {
-    attachRes_ = nullptr;
-    if (handle_ != nullptr) {
-        ::dlclose(handle_);
-        handle_ = nullptr;
-    }
+    return reinterpret_cast<AttachRes>(function);
 }
 
 } // namespace vintrale

@@ -1,4 +1,4 @@
-#include "qt/system/file_ops.h"
+#include "qt/posix/file_ops.h"
 
 #include <algorithm>
 #include <cerrno>

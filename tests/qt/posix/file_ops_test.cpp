@@ -1,4 +1,4 @@
-#include "qt/system/file_ops.h"
+#include "qt/posix/file_ops.h"
 #include "tests/support/scratch_folder.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "qt/system/boot_clock.h"
+#include "qt/posix/boot_clock.h"
 
 #include <ctime>
 

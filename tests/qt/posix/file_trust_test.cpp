@@ -1,4 +1,4 @@
-#include "qt/system/file_trust.h"
+#include "qt/posix/file_trust.h"
 #include "tests/support/scratch_folder.h"
 
 #include <filesystem>

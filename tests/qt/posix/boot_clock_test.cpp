@@ -1,5 +1,5 @@
 #include "common/lottery/random_source.h"
-#include "qt/system/boot_clock.h"
+#include "qt/posix/boot_clock.h"
 
 #include <ctime>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "qt/system/process_list.h"
+#include "qt/posix/process_list.h"
 
 #include <array>
 #include <charconv>
