@@ -246,7 +246,7 @@ TYPED_TEST(EditorTest, ADoubleClickTakesTheWordOrNumberAroundIt) {
         {"at a number's start", u"01 22 +07", 3, {3, 5}},
         {"at a number's end", u"01 22 +07", 2, {0, 2}},
         {"between a blank and a sign", u"01 22 +07", 6, {6, 6}},
-        {"a sign is not part of the number", u"01 22 +07", 8, {7, 9}},
+        {"a sign stays out of the number", u"01 22 +07", 8, {7, 9}},
         {"at the end of the text", u"01 22 +07", 9, {7, 9}},
         {"letters and digits together", u"(ab12cd)", 3, {1, 7}},
         {"underscore and hyphen end a word", u"a_b-c", 2, {2, 3}},
