@@ -3,7 +3,7 @@
 // make of the selection. After every step the model's lines match its text, and neither end of
 // the selection lies inside a surrogate pair or outside the text.
 #include "common/results_box/caret_moves.h"
-#include "common/results_box/selection_edit.h"
+#include "common/results_box/editor.h"
 #include "common/results_box/text_model.h"
 
 #include <algorithm>
@@ -93,8 +93,7 @@ private:
         Line line;
         for (std::size_t i = 0; i < text.size(); ++i) {
             const char16_t c = text[i];
-            const bool low = c >= 0xDC00 && c <= 0xDFFF && i > 0 && text[i - 1] >= 0xD800 &&
-                             text[i - 1] <= 0xDBFF;
+            const bool low = vintrale::splitsPair(text, static_cast<int>(i));
             line.advances.push_back(low ? 0 : (c >= 0x3400 && c <= 0x9FFF ? 2 : 1));
         }
         const int length = static_cast<int>(text.size());
@@ -178,6 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     Model box;
     vintrale::Caret caret;
+    vintrale::Editor<char16_t> editor(box, caret);
     const int formats[] = {Model::defaultFormat, box.formatIndex(0xFF0000),
                            box.formatIndex(0x0000FF)};
     const int width = input.ConsumeIntegralInRange(1, 9);
@@ -189,27 +189,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto move = static_cast<CaretMove>(
                 input.ConsumeIntegralInRange(0, static_cast<int>(CaretMove::end)));
             const bool select = input.ConsumeBool();
-            caret.setPosition(vintrale::keyMoveTarget(box, rows, caret, move, select));
-            if (!select) {
-                caret.setAnchor(caret.position());
-            }
-            caret.setInsertionFormat(box.formatBefore(caret.position()));
+            editor.move(vintrale::keyMoveTarget(box, rows, caret, move, select), select);
             break;
         }
         case 1: { // typing, pasting or an input method's text
             const std::u16string typed = typedFrom(input);
             const int format = input.ConsumeBool() ? caret.insertionFormat()
                                                    : formats[input.ConsumeIntegralInRange(0, 2)];
-            vintrale::replaceSelection<char16_t>(box, caret, typed, format);
+            editor.replaceSelection(typed, format);
             break;
         }
         case 2: { // Backspace or Delete: the selection, or the character beside the caret
-            const CaretMove move = input.ConsumeBool() ? CaretMove::left : CaretMove::right;
-            if (!caret.hasSelection()) {
-                caret.setAnchor(vintrale::movedPosition(box, rows, caret.position(), move));
-            }
-            if (caret.hasSelection()) {
-                vintrale::replaceSelection<char16_t>(box, caret, {}, caret.insertionFormat());
+            const auto side =
+                input.ConsumeBool() ? vintrale::RemovalSide::before : vintrale::RemovalSide::after;
+            if (editor.selectForRemoval(side)) {
+                editor.replaceSelection({}, caret.insertionFormat());
             }
             break;
         }
@@ -217,11 +211,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int line = input.ConsumeIntegralInRange(0, box.lineCount() - 1);
             const int row = input.ConsumeIntegralInRange(0, rows.rowCount(line) - 1);
             const double x = input.ConsumeIntegralInRange(-5, 3 * width);
-            caret.setPosition(box.lineStart(line) + rows.offsetNear(line, row, x));
-            if (!input.ConsumeBool()) {
-                caret.setAnchor(caret.position());
-            }
-            caret.setInsertionFormat(box.formatBefore(caret.position()));
+            const int position = box.lineStart(line) + rows.offsetNear(line, row, x);
+            editor.move(position, input.ConsumeBool());
             break;
         }
         default: // a refresh empties the box

@@ -6,14 +6,6 @@ namespace vintrale {
 
 namespace {
 
-template <typename Char> bool isHigh(Char c) {
-    return c >= Char(0xD800) && c <= Char(0xDBFF);
-}
-
-template <typename Char> bool isLow(Char c) {
-    return c >= Char(0xDC00) && c <= Char(0xDFFF);
-}
-
 // The position in the row above or below, at the same distance from the left.
 template <typename Char>
 int rowNeighbour(const BoxText<Char>& text, RowLayout& rows, int position, bool down) {
@@ -56,11 +48,6 @@ int rowEdge(const BoxText<Char>& text, RowLayout& rows, int position, bool end) 
 }
 
 } // namespace
-
-template <typename Char> bool splitsPair(std::basic_string_view<Char> text, int position) {
-    const auto at = static_cast<std::size_t>(position);
-    return position > 0 && at < text.size() && isLow(text[at]) && isHigh(text[at - 1]);
-}
 
 template <typename Char> int stepLeft(std::basic_string_view<Char> text, int position) {
     position = std::clamp(position - 1, 0, static_cast<int>(text.size()));
@@ -117,8 +104,6 @@ int keyMoveTarget(const BoxText<Char>& text, RowLayout& rows, const Caret& caret
 }
 
 // The two front ends' code units: Qt's and Win32's.
-template bool splitsPair(std::u16string_view, int);
-template bool splitsPair(std::wstring_view, int);
 template int stepLeft(std::u16string_view, int);
 template int stepLeft(std::wstring_view, int);
 template int stepRight(std::u16string_view, int);

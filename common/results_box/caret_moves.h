@@ -2,6 +2,7 @@
 
 #include "common/core/caret.h"
 #include "common/results_box/box_text.h"
+#include "common/results_box/surrogate_pairs.h"
 
 #include <string_view>
 
@@ -39,9 +40,6 @@ protected:
 // The next insertion point left or right of position, stepping over a surrogate pair whole.
 template <typename Char> int stepLeft(std::basic_string_view<Char> text, int position);
 template <typename Char> int stepRight(std::basic_string_view<Char> text, int position);
-// True when position lies between the two halves of a surrogate pair, where no insertion point
-// may be.
-template <typename Char> bool splitsPair(std::basic_string_view<Char> text, int position);
 
 // Where a move takes the insertion point from position. Up and down keep the distance from the
 // left, into the next line's nearest row when the line has no more; past the first row they go

@@ -14,9 +14,9 @@
 
 namespace vintrale {
 
-ResultsBoxInput::ResultsBoxInput(ResultsBox& box, const ResultsBoxModel& content, Caret& caret,
-                                 ResultsBoxView& view)
-    : box_(box), content_(content), caret_(caret), view_(view) {}
+ResultsBoxInput::ResultsBoxInput(ResultsBox& box, const ResultsBoxModel& content,
+                                 const Caret& caret, Editor<char16_t>& editor, ResultsBoxView& view)
+    : box_(box), content_(content), caret_(caret), editor_(editor), view_(view) {}
 
 void ResultsBoxInput::keyPress(QKeyEvent* event) {
     if (handleStandardKey(event) || handleMoveKey(event)) {
@@ -48,10 +48,10 @@ bool ResultsBoxInput::handleStandardKey(QKeyEvent* event) {
     } else if (event == QKeySequence::Paste) {
         paste();
     } else if (event == QKeySequence::Delete) {
-        removeSelectionOr(CaretMove::right);
+        removeSelectionOr(RemovalSide::after);
     } else if (event->key() == Qt::Key_Backspace &&
                (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
-        removeSelectionOr(CaretMove::left);
+        removeSelectionOr(RemovalSide::before);
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         box_.typeText(QStringLiteral("\n"));
     } else {
@@ -99,22 +99,15 @@ bool ResultsBoxInput::handleMoveKey(QKeyEvent* event) {
 }
 
 void ResultsBoxInput::moveCursor(int position, bool keepAnchor) {
-    caret_.setPosition(position);
-    if (!keepAnchor) {
-        caret_.setAnchor(position);
-    }
-    caret_.setInsertionFormat(content_.formatBefore(caret_.position()));
+    editor_.move(position, keepAnchor);
     box_.caretMoved(true);
 }
 
-void ResultsBoxInput::removeSelectionOr(CaretMove move) {
+void ResultsBoxInput::removeSelectionOr(RemovalSide side) {
     if (box_.isReadOnly()) {
         return;
     }
-    if (!caret_.hasSelection()) {
-        caret_.setAnchor(movedPosition(content_, view_, caret_.position(), move));
-    }
-    if (caret_.hasSelection()) {
+    if (editor_.selectForRemoval(side)) {
         box_.typeText(QString());
     }
 }
@@ -148,9 +141,8 @@ void ResultsBoxInput::mouseMove(QMouseEvent* event) {
     }
     const int position = view_.positionAt(point);
     if (position != caret_.position()) {
-        caret_.setPosition(position);
         // As after a selection by keyboard: typing over it takes the format before its end.
-        caret_.setInsertionFormat(content_.formatBefore(caret_.position()));
+        editor_.move(position, true);
         box_.caretMoved(false);
     }
 }
@@ -160,17 +152,8 @@ bool ResultsBoxInput::mouseDoubleClick(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return false;
     }
-    const QStringView text = qtView(content_.text());
-    const int at = view_.positionAt(event->position().toPoint());
-    int from = at;
-    int to = at;
-    while (from > 0 && text.at(from - 1).isLetterOrNumber()) {
-        --from;
-    }
-    while (to < text.size() && text.at(to).isLetterOrNumber()) {
-        ++to;
-    }
-    box_.setSelection(from, to);
+    const TextSpan word = editor_.wordAround(view_.positionAt(event->position().toPoint()));
+    box_.setSelection(word.from, word.to);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/core/caret.h"
 #include "common/results_box/caret_moves.h"
+#include "common/results_box/editor.h"
 #include "qt/results_box/model.h"
 
 #include <QVariant>
@@ -20,8 +21,8 @@ class ResultsBoxView;
 // the view.
 class ResultsBoxInput {
 public:
-    ResultsBoxInput(ResultsBox& box, const ResultsBoxModel& content, Caret& caret,
-                    ResultsBoxView& view);
+    ResultsBoxInput(ResultsBox& box, const ResultsBoxModel& content, const Caret& caret,
+                    Editor<char16_t>& editor, ResultsBoxView& view);
     ResultsBoxInput(const ResultsBoxInput&) = delete;
     ResultsBoxInput& operator=(const ResultsBoxInput&) = delete;
 
@@ -37,13 +38,14 @@ public:
 private:
     bool handleStandardKey(QKeyEvent* event);
     bool handleMoveKey(QKeyEvent* event);
-    void removeSelectionOr(CaretMove move);
+    void removeSelectionOr(RemovalSide side);
     void paste();
     void moveCursor(int position, bool keepAnchor);
 
     ResultsBox& box_;
     const ResultsBoxModel& content_;
-    Caret& caret_;
+    const Caret& caret_;
+    Editor<char16_t>& editor_;
     ResultsBoxView& view_;
 };
 

@@ -1,6 +1,5 @@
 #include "qt/results_box/results_box.h"
 
-#include "common/results_box/selection_edit.h"
 #include "qt/results_box/accessible.h"
 
 #include <QAccessible>
@@ -9,7 +8,6 @@
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QTimerEvent>
-#include <algorithm>
 
 namespace vintrale {
 
@@ -36,19 +34,14 @@ void ResultsBox::setPlainText(const QString& text) {
         view_.formatsReset();
     }
     content_.append(modelView(text), ResultsBoxModel::defaultFormat);
-    caret_.setPosition(0);
-    caret_.setAnchor(0);
-    caret_.setInsertionFormat(ResultsBoxModel::defaultFormat);
+    editor_.move(0, false);
     view_.scrollToTop();
     noteReplacedContent();
     contentChanged();
 }
 
 void ResultsBox::applyCharFormat(const QTextCharFormat& format) {
-    const int index = content_.formatIndex(format);
-    caret_.setInsertionFormat(index);
-    if (hasSelection()) {
-        content_.setFormat(caret_.selectionStart(), caret_.selectionEnd(), index);
+    if (editor_.applyFormat(content_.formatIndex(format))) {
         noteReplacedContent();
         contentChanged();
     }
@@ -59,30 +52,15 @@ void ResultsBox::insertPlainText(QStringView text) {
 }
 
 void ResultsBox::insertPlainText(QStringView text, int format) {
-    replaceSelection(text, format);
+    editor_.replaceSelection(modelView(text), format);
     noteReplacedContent();
     contentChanged();
 }
 
 void ResultsBox::insertPlainText(QLatin1StringView text, int format) {
-    if (!caret_.hasSelection() && caret_.position() == content_.length()) {
-        // The refresh's road: always at the end, and ASCII.
-        if (!content_.appendAscii({text.data(), static_cast<std::size_t>(text.size())}, format)) {
-            content_.append(modelView(QString(text)), format);
-        }
-        caret_.setPosition(content_.length());
-        caret_.setAnchor(caret_.position());
-        caret_.setInsertionFormat(text.isEmpty() ? content_.formatBefore(caret_.position())
-                                                 : format);
-    } else {
-        replaceSelection(QString(text), format);
-    }
+    editor_.replaceSelectionLatin1({text.data(), static_cast<std::size_t>(text.size())}, format);
     noteReplacedContent();
     contentChanged();
-}
-
-void ResultsBox::replaceSelection(QStringView text, int format) {
-    vintrale::replaceSelection(content_, caret_, modelView(text), format);
 }
 
 void ResultsBox::endEdit() {
@@ -99,14 +77,11 @@ void ResultsBox::setReadOnly(bool readOnly) {
 }
 
 QString ResultsBox::selectedText() const {
-    const int from = caret_.selectionStart();
-    return qtView(content_.text()).mid(from, caret_.selectionEnd() - from).toString();
+    return qtView(editor_.selectedText()).toString();
 }
 
 void ResultsBox::setSelection(int anchor, int position) {
-    caret_.setAnchor(std::clamp(anchor, 0, content_.length()));
-    caret_.setPosition(std::clamp(position, 0, content_.length()));
-    caret_.setInsertionFormat(content_.formatBefore(caret_.position()));
+    editor_.setSelection(anchor, position);
     caretMoved(!settlePending_);
 }
 
@@ -158,7 +133,7 @@ void ResultsBox::typeText(const QString& text) {
     }
     const int from = caret_.selectionStart();
     const QString removed = QAccessible::isActive() ? selectedText() : QString();
-    replaceSelection(text, caret_.insertionFormat());
+    editor_.replaceSelection(modelView(text), caret_.insertionFormat());
     tellTyped(from, removed);
     contentChanged();
     if (editDepth_ == 0) {

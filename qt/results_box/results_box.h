@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/caret.h"
+#include "common/results_box/editor.h"
 #include "qt/results_box/input.h"
 #include "qt/results_box/model.h"
 #include "qt/results_box/view.h"
@@ -101,14 +102,14 @@ private:
 
     void contentChanged();
     void settleView();
-    void replaceSelection(QStringView text, int format);
     // The caret moved: shown anew, told to assistive technology, kept in view when asked.
     void caretMoved(bool keepInView);
 
     ResultsBoxModel content_;
     Caret caret_; // its insertion format starts as the model's default one
+    Editor<char16_t> editor_{content_, caret_};
     ResultsBoxView view_{*this, content_, caret_};
-    ResultsBoxInput input_{*this, content_, caret_, view_};
+    ResultsBoxInput input_{*this, content_, caret_, editor_, view_};
     bool readOnly_ = false;
 
     int editDepth_ = 0;

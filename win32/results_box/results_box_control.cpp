@@ -1,7 +1,5 @@
 #include "win32/results_box/results_box_control.h"
 
-#include "common/results_box/selection_edit.h"
-#include "win32/results_box/editing_rules.h"
 #include "win32/system/clipboard.h"
 #include "win32/system/described_accessible.h"
 #include "win32/system/display_dpi.h"
@@ -220,8 +218,7 @@ LRESULT ResultsBoxControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 void ResultsBoxControl::setPlainText(std::wstring_view text) {
     beginReplace();
     appendPiece(text, TextModel::defaultFormat);
-    caret_.collapseTo(0);
-    caret_.setInsertionFormat(TextModel::defaultFormat);
+    editor_.move(0, false);
     contentChanged();
     scheduleAnnouncement();
 }
@@ -232,24 +229,19 @@ void ResultsBoxControl::beginReplace() {
         forgetFonts();
         fontsGeneration_ = model_.formatsGeneration();
     }
-    caret_.collapseTo(0);
-    caret_.setInsertionFormat(TextModel::defaultFormat);
+    editor_.move(0, false);
     topLine_ = 0;
 }
 
 void ResultsBoxControl::endReplace() {
-    caret_.collapseTo(model_.length());
-    caret_.setInsertionFormat(model_.formatBefore(model_.length()));
+    editor_.move(model_.length(), false);
     contentChanged();
     paintRightAway();
     scheduleAnnouncement();
 }
 
 void ResultsBoxControl::applyFormat(const BoxFormat& format) {
-    const int index = model_.formatIndex(format);
-    caret_.setInsertionFormat(index);
-    if (caret_.hasSelection()) {
-        model_.setFormat(caret_.selectionStart(), caret_.selectionEnd(), index);
+    if (editor_.applyFormat(model_.formatIndex(format))) {
         contentChanged();
     }
 }
@@ -260,7 +252,7 @@ void ResultsBoxControl::replaceSelection(std::wstring_view text) {
 }
 
 void ResultsBoxControl::replaceSelectionText(std::wstring_view text) {
-    vintrale::replaceSelection(model_, caret_, text, caret_.insertionFormat());
+    editor_.replaceSelection(text, caret_.insertionFormat());
     contentChanged();
 }
 
@@ -272,16 +264,11 @@ void ResultsBoxControl::typeText(std::wstring_view text) {
 }
 
 std::wstring ResultsBoxControl::selectedText() const {
-    return std::wstring(model_.text().substr(
-        static_cast<std::size_t>(caret_.selectionStart()),
-        static_cast<std::size_t>(caret_.selectionEnd() - caret_.selectionStart())));
+    return std::wstring(editor_.selectedText());
 }
 
 void ResultsBoxControl::setSelection(int anchor, int position) {
-    const int length = model_.length();
-    caret_.setAnchor(std::clamp(anchor, 0, length));
-    caret_.setPosition(std::clamp(position, 0, length));
-    caret_.setInsertionFormat(model_.formatBefore(caret_.position()));
+    editor_.setSelection(anchor, position);
     InvalidateRect(window_, nullptr, FALSE);
     updateCaret();
 }

@@ -2,6 +2,7 @@
 
 #include "common/core/caret.h"
 #include "common/results_box/caret_moves.h"
+#include "common/results_box/editor.h"
 #include "win32/results_box/box_format.h"
 #include "win32/results_box/line_rows.h"
 #include "win32/results_box/text_model.h"
@@ -180,7 +181,7 @@ private:
     void onDoubleClick(POINT point);
     void moveByKey(CaretMove move, bool select);
     void moveCursor(int position, bool keepAnchor);
-    void removeSelectionOr(CaretMove move);
+    void removeSelectionOr(RemovalSide side);
     // The rows of a line as laidLine wrapped them.
     int rowCount(int line) override;
     int rowOf(int line, int offset) override;
@@ -192,6 +193,7 @@ private:
     HWND window_;
     TextModel model_;
     Caret caret_;
+    Editor<wchar_t> editor_{model_, caret_};
     std::vector<FontEntry> fonts_;
     std::vector<FontObject> fontObjects_;
     int fontsGeneration_ = 0;

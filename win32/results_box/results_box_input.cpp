@@ -1,9 +1,6 @@
 // The results box's answers to the keyboard and the mouse.
 
-#include "win32/results_box/editing_rules.h"
 #include "win32/results_box/results_box_control.h"
-
-#include <algorithm>
 
 namespace vintrale::win32 {
 
@@ -53,12 +50,12 @@ bool ResultsBoxControl::onKeyDown(WPARAM key) {
                 typeText({});
             }
         } else {
-            removeSelectionOr(CaretMove::right);
+            removeSelectionOr(RemovalSide::after);
         }
         return true;
     case VK_BACK:
         if (!control) {
-            removeSelectionOr(CaretMove::left);
+            removeSelectionOr(RemovalSide::before);
         }
         return true;
     case VK_INSERT:
@@ -107,11 +104,8 @@ void ResultsBoxControl::onCharacter(wchar_t typed) {
     typeText(std::wstring_view(&typed, 1));
 }
 
-void ResultsBoxControl::removeSelectionOr(CaretMove move) {
-    if (!caret_.hasSelection()) {
-        caret_.setAnchor(movedPosition(model_, *this, caret_.position(), move));
-    }
-    if (caret_.hasSelection()) {
+void ResultsBoxControl::removeSelectionOr(RemovalSide side) {
+    if (editor_.selectForRemoval(side)) {
         typeText({});
     }
 }
@@ -150,11 +144,7 @@ int ResultsBoxControl::rowsInView(int position) {
 
 void ResultsBoxControl::moveCursor(int position, bool keepAnchor) {
     const bool hadSelection = caret_.hasSelection();
-    caret_.setPosition(std::clamp(position, 0, model_.length()));
-    if (!keepAnchor) {
-        caret_.setAnchor(caret_.position());
-    }
-    caret_.setInsertionFormat(model_.formatBefore(caret_.position()));
+    editor_.move(position, keepAnchor);
     ensureVisible(caret_.position());
     if (hadSelection || caret_.hasSelection()) {
         InvalidateRect(window_, nullptr, FALSE);
@@ -183,8 +173,7 @@ void ResultsBoxControl::onMouseMove(POINT point) {
     }
     const int position = positionAt(point);
     if (position != caret_.position()) {
-        caret_.setPosition(position);
-        caret_.setInsertionFormat(model_.formatBefore(position));
+        editor_.move(position, true);
         InvalidateRect(window_, nullptr, FALSE);
         updateCaret();
     }
@@ -192,8 +181,8 @@ void ResultsBoxControl::onMouseMove(POINT point) {
 
 // A double click selects the word, or the number, under the mouse.
 void ResultsBoxControl::onDoubleClick(POINT point) {
-    const auto [from, to] = wordAround(model_.text(), positionAt(point));
-    setSelection(from, to);
+    const TextSpan word = editor_.wordAround(positionAt(point));
+    setSelection(word.from, word.to);
 }
 
 } // namespace vintrale::win32

@@ -1,6 +1,7 @@
 // The results box's view: fonts per format, the lines in view measured and wrapped, the scroll
 // bar and the caret's place.
 
+#include "common/results_box/surrogate_pairs.h"
 #include "win32/results_box/results_box_control.h"
 
 #include <algorithm>
@@ -11,14 +12,6 @@ namespace {
 
 int pixelsOfTwips(int twips, int dpi) {
     return MulDiv(twips, dpi, 1440);
-}
-
-bool isHighSurrogate(wchar_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
-bool isLowSurrogate(wchar_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
 }
 
 } // namespace
@@ -72,7 +65,7 @@ int ResultsBoxControl::advanceOf(FontEntry& font, std::wstring_view text, std::s
     if (c < 128) {
         return c < L' ' ? 0 : font.ascii[c];
     }
-    if (isLowSurrogate(c) && at > 0 && isHighSurrogate(text[at - 1])) {
+    if (splitsPair(text, static_cast<int>(at))) {
         return 0;
     }
     const auto found = font.others.find(c);

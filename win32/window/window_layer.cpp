@@ -1,6 +1,5 @@
 #include "win32/window/window_layer.h"
 
-#include "win32/results_box/editing_rules.h"
 #include "win32/results_box/results_box_control.h"
 #include "win32/system/wide_text.h"
 #include "win32/window/main_window.h"

@@ -1,4 +1,3 @@
-#include "win32/results_box/editing_rules.h"
 #include "win32/results_box/line_rows.h"
 
 #include <gtest/gtest.h>
@@ -99,23 +98,6 @@ TEST(RowPositions, OffsetsXAndTheRowOfAnInsertionPoint) {
     for (const Click& c : clicks) {
         SCOPED_TRACE(c.x);
         EXPECT_EQ(offsetNearX(rows[static_cast<std::size_t>(c.row)], advances, c.x), c.offset);
-    }
-}
-
-TEST(EditingRules, ADoubleClickTakesTheNumberOrWordAroundIt) {
-    struct Case {
-        const wchar_t* text;
-        int at;
-        int from;
-        int to;
-    };
-    const Case cases[] = {
-        {L"01 22 +07", 4, 3, 5}, {L"01 22 +07", 3, 3, 5}, {L"01 22 +07", 6, 6, 6},
-        {L"01 22 +07", 9, 7, 9}, {L"注数 5", 1, 0, 2},    {L"", 0, 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.at);
-        EXPECT_EQ(wordAround(c.text, c.at), std::make_pair(c.from, c.to));
     }
 }
 
