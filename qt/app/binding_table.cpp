@@ -19,7 +19,7 @@ void Program::bindHandlers() {
     QObject::connect(window, &MainWindow::aboutToCloseForGood, window,
                      [tray] { tray->onWindowDestroying(); });
     QObject::connect(&system_.trayIcon(), &TrayIcon::trayEvent, window,
-                     [tray](int type) { tray->onTrayEvent(type); });
+                     [tray](TrayEvent event) { tray->onTrayEvent(event); });
     QObject::connect(&system_.trayIcon(), &TrayIcon::availabilityChanged, window,
                      [tray](bool available) { tray->onTrayAvailabilityChanged(available); });
     QObject::connect(window->showWindowItem(), &QAction::triggered, window,

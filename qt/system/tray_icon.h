@@ -14,8 +14,8 @@ class QSystemTrayIcon;
 
 namespace vintrale {
 
-// The main window's notification-area icon (its TrayState: one icon or none). Tray events reach
-// the window as types: 1 left button released, 2 left double-click, 3 context request.
+// The main window's notification-area icon (its TrayState: one icon or none). Its clicks reach
+// the program as tray events.
 class TrayIcon : public QObject {
     Q_OBJECT
 public:
@@ -45,7 +45,7 @@ public slots:
 signals:
     // Delivered from the event loop, never from inside the notification area's own mouse
     // handling, so a handler may drop the icon that was clicked.
-    void trayEvent(int type);
+    void trayEvent(vintrale::TrayEvent event);
     // The notification area went away or came (back). An icon we still hold is docked again by
     // Qt when a tray comes.
     void availabilityChanged(bool available);

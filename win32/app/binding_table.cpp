@@ -26,7 +26,7 @@ void Program::bindHandlers() {
     events.destroying = [tray] {
         tray->onWindowDestroying();
     };
-    system_.setTrayEventHandler([tray](int type) { tray->onTrayEvent(type); });
+    system_.setTrayEventHandler([tray](TrayEvent event) { tray->onTrayEvent(event); });
     system_.setTrayAvailabilityHandler(
         [tray](bool available) { tray->onTrayAvailabilityChanged(available); });
     events.showWindowSelected = [tray] {

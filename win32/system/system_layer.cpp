@@ -57,7 +57,7 @@ SystemLayer::SystemLayer(ReasonSink& reasons)
 
 SystemLayer::~SystemLayer() = default;
 
-void SystemLayer::setTrayEventHandler(std::function<void(int type)> handler) {
+void SystemLayer::setTrayEventHandler(std::function<void(TrayEvent)> handler) {
     trayIcon_.setEventHandler(std::move(handler));
 }
 

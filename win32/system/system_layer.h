@@ -20,9 +20,9 @@ public:
     SystemLayer(const SystemLayer&) = delete;
     SystemLayer& operator=(const SystemLayer&) = delete;
 
-    // The notification-area icon's events (1 left release, 2 left double-click, 3 right release
-    // or context menu), and the shell's restarts, which bring the icon back.
-    void setTrayEventHandler(std::function<void(int type)> handler);
+    // The notification-area icon's events (trayEventOf), and the shell's restarts, which bring
+    // the icon back.
+    void setTrayEventHandler(std::function<void(TrayEvent)> handler);
     // The notification area went away or came (back).
     void setTrayAvailabilityHandler(std::function<void(bool available)> handler);
     TrayIcon& trayIcon() { return trayIcon_; }

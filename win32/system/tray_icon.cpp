@@ -62,17 +62,17 @@ NOTIFYICONDATAW trayIconRecord(HWND window, HICON icon, std::string_view tipText
     return record;
 }
 
-int trayEventType(UINT notification) {
+std::optional<TrayEvent> trayEventOf(UINT notification) {
     switch (notification) {
     case WM_LBUTTONUP:
-        return trayEvent::leftClick;
+        return TrayEvent::leftClick;
     case WM_LBUTTONDBLCLK:
-        return trayEvent::doubleClick;
+        return TrayEvent::doubleClick;
     case WM_RBUTTONUP:
     case WM_CONTEXTMENU:
-        return trayEvent::context;
+        return TrayEvent::context;
     default:
-        return 0;
+        return std::nullopt;
     }
 }
 
@@ -237,9 +237,9 @@ LRESULT CALLBACK TrayIcon::procedure(HWND window, UINT message, WPARAM wParam, L
 LRESULT TrayIcon::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == trayCallbackMessage) {
         if (wParam == trayIconId) {
-            const int type = trayEventType(LOWORD(lParam));
-            if (type != 0 && events_) {
-                events_(type);
+            const std::optional<TrayEvent> event = trayEventOf(LOWORD(lParam));
+            if (event && events_) {
+                events_(*event);
             }
         }
         return 0;

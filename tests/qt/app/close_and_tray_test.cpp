@@ -142,7 +142,7 @@ protected:
 
 TEST_F(TrayMenu, PopsUpBesideTheCursorWithBothItems) {
     closeToTray();
-    emit tray().trayEvent(3);
+    emit tray().trayEvent(TrayEvent::context);
     ASSERT_TRUE(menu()->isVisible());
     EXPECT_EQ(menu()->pos(), cursorAt + QPoint(3, 3));
     ASSERT_EQ(menu()->actions().size(), 2);
@@ -153,7 +153,7 @@ TEST_F(TrayMenu, PopsUpBesideTheCursorWithBothItems) {
 
 TEST_F(TrayMenu, DismissedWithoutAChoiceChangesNothing) {
     closeToTray();
-    emit tray().trayEvent(3);
+    emit tray().trayEvent(TrayEvent::context);
     ASSERT_TRUE(menu()->isVisible());
     QTest::keyClick(menu(), Qt::Key_Escape);
     QCoreApplication::processEvents();
@@ -167,7 +167,7 @@ TEST_F(TrayMenu, ShowWindowBringsItBackWithEitherButton) {
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         SCOPED_TRACE(button);
         closeToTray();
-        emit tray().trayEvent(3);
+        emit tray().trayEvent(TrayEvent::context);
         choose(window().showWindowItem(), button);
         EXPECT_TRUE(window().isShownOnScreen());
         EXPECT_FALSE(tray().isShown());
@@ -177,7 +177,7 @@ TEST_F(TrayMenu, ShowWindowBringsItBackWithEitherButton) {
 TEST_F(TrayMenu, ExitEndsWithoutAQuestionAndTakesTheIcon) {
     closeToTray();
     QSignalSpy ended(&window(), &MainWindow::closedForGood);
-    emit tray().trayEvent(3);
+    emit tray().trayEvent(TrayEvent::context);
     choose(window().exitItem(), Qt::LeftButton);
     QCoreApplication::processEvents(); // the destruction is queued
     EXPECT_TRUE(shown.empty());

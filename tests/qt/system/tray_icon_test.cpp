@@ -12,12 +12,12 @@
 namespace vintrale {
 namespace {
 
-QList<int> deliveredTypes(QSignalSpy& spy) {
-    QList<int> types;
+QList<TrayEvent> deliveredEvents(QSignalSpy& spy) {
+    QList<TrayEvent> events;
     for (const QList<QVariant>& arguments : std::as_const(spy)) {
-        types.append(arguments.at(0).toInt());
+        events.append(arguments.at(0).value<TrayEvent>());
     }
-    return types;
+    return events;
 }
 
 TEST(CarriedIcons, LoadFromTheProgramItself) {
@@ -112,11 +112,13 @@ TEST_F(TrayIconTest, TipKeepsAtMost62BytesOfWholeCharacters) {
 TEST_F(TrayIconTest, ActivationsBecomeTrayEventsFromTheEventLoop) {
     struct ActivationCase {
         QSystemTrayIcon::ActivationReason reason;
-        QList<int> expected;
+        QList<TrayEvent> expected;
     };
     const ActivationCase cases[] = {
-        {QSystemTrayIcon::Trigger, {1}}, {QSystemTrayIcon::DoubleClick, {2}},
-        {QSystemTrayIcon::Context, {3}}, {QSystemTrayIcon::MiddleClick, {}},
+        {QSystemTrayIcon::Trigger, {TrayEvent::leftClick}},
+        {QSystemTrayIcon::DoubleClick, {TrayEvent::doubleClick}},
+        {QSystemTrayIcon::Context, {TrayEvent::context}},
+        {QSystemTrayIcon::MiddleClick, {}},
         {QSystemTrayIcon::Unknown, {}},
     };
     std::int64_t now = 0;
@@ -128,7 +130,7 @@ TEST_F(TrayIconTest, ActivationsBecomeTrayEventsFromTheEventLoop) {
         emit tray.systemTrayIcon()->activated(c.reason);
         EXPECT_EQ(spy.count(), 0) << "not from inside the notification area's handling";
         QCoreApplication::processEvents();
-        EXPECT_EQ(deliveredTypes(spy), c.expected) << c.reason;
+        EXPECT_EQ(deliveredEvents(spy), c.expected) << c.reason;
     }
 }
 
@@ -141,12 +143,14 @@ TEST_F(TrayIconTest, TwoQuickTriggersAlsoMakeADoubleClick) {
     now += QApplication::doubleClickInterval() / 2;
     emit tray.systemTrayIcon()->activated(QSystemTrayIcon::Trigger);
     QCoreApplication::processEvents();
-    EXPECT_EQ(deliveredTypes(spy), QList<int>({1, 1, 2}));
+    EXPECT_EQ(deliveredEvents(spy), QList<TrayEvent>({TrayEvent::leftClick, TrayEvent::leftClick,
+                                                      TrayEvent::doubleClick}));
 }
 
 TEST_F(TrayIconTest, AHandlerMayDropTheIconThatWasClicked) {
     tray.setTrayIcon(trayIconData(), QStringLiteral("Vintrale"));
-    QObject::connect(&tray, &TrayIcon::trayEvent, &tray, [this](int) { tray.removeTrayIcon(); });
+    QObject::connect(&tray, &TrayIcon::trayEvent, &tray,
+                     [this](TrayEvent) { tray.removeTrayIcon(); });
     emit tray.systemTrayIcon()->activated(QSystemTrayIcon::DoubleClick);
     QCoreApplication::processEvents();
     EXPECT_FALSE(tray.isShown());

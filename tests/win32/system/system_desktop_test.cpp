@@ -172,7 +172,7 @@ protected:
               ++iconsMade_;
               return CopyIcon(LoadIconW(nullptr, IDI_APPLICATION));
           }) {
-        icon_.setEventHandler([this](int type) { events_.push_back(type); });
+        icon_.setEventHandler([this](TrayEvent event) { events_.push_back(event); });
     }
 
     void notify(UINT notification) {
@@ -180,7 +180,7 @@ protected:
     }
 
     int iconsMade_ = 0;
-    std::vector<int> events_;
+    std::vector<TrayEvent> events_;
     TrayIcon icon_;
 };
 
@@ -208,14 +208,15 @@ TEST_F(TrayIconTest, NoIconToShowMeansNoEntry) {
     EXPECT_FALSE(iconless.isShown());
 }
 
-TEST_F(TrayIconTest, ClicksOnTheIconReachTheHandlerAsEventTypes) {
+TEST_F(TrayIconTest, ClicksOnTheIconReachTheHandlerAsTrayEvents) {
     icon_.show("Vintrale");
     // A double-click as the notification area reports it, then a right click.
     for (const UINT notification : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP,
                                     WM_RBUTTONDOWN, WM_RBUTTONUP, WM_MOUSEMOVE}) {
         notify(notification);
     }
-    EXPECT_EQ(events_, (std::vector<int>{1, 2, 1, 3}));
+    EXPECT_EQ(events_, (std::vector<TrayEvent>{TrayEvent::leftClick, TrayEvent::doubleClick,
+                                               TrayEvent::leftClick, TrayEvent::context}));
 
     // Another entry's number is not ours.
     events_.clear();
