@@ -62,7 +62,9 @@ void TrayIcon::recheckAvailability() {
     const bool available = isTrayAvailable();
     if (available != trayAvailable_) {
         trayAvailable_ = available;
-        emit availabilityChanged(available);
+        if (events_ != nullptr && events_->trayAvailabilityChanged) {
+            events_->trayAvailabilityChanged(available);
+        }
     }
 }
 
@@ -106,7 +108,13 @@ void TrayIcon::onActivated(int reason) {
         pairing_.eventsFor(activationOf(reason), nowMs(), QApplication::doubleClickInterval());
     for (const TrayEvent event : events) {
         QMetaObject::invokeMethod(
-            this, [this, event] { emit trayEvent(event); }, Qt::QueuedConnection);
+            this,
+            [this, event] {
+                if (events_ != nullptr && events_->trayEvent) {
+                    events_->trayEvent(event);
+                }
+            },
+            Qt::QueuedConnection);
     }
 }
 
