@@ -129,10 +129,6 @@ TrayIcon::~TrayIcon() {
     stopWatchingShell();
 }
 
-void TrayIcon::setAvailabilityHandler(std::function<void(bool available)> handler) {
-    availability_ = std::move(handler);
-}
-
 bool TrayIcon::tellShell(DWORD message) {
     return shell_.notify(message, record_);
 }
@@ -215,8 +211,8 @@ void TrayIcon::availabilityMayHaveChanged(bool available) {
         return;
     }
     trayAvailable_ = available;
-    if (availability_) {
-        availability_(available);
+    if (events_ != nullptr && events_->trayAvailabilityChanged) {
+        events_->trayAvailabilityChanged(available);
     }
 }
 
@@ -238,8 +234,8 @@ LRESULT TrayIcon::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == trayCallbackMessage) {
         if (wParam == trayIconId) {
             const std::optional<TrayEvent> event = trayEventOf(LOWORD(lParam));
-            if (event && events_) {
-                events_(*event);
+            if (event && events_ != nullptr && events_->trayEvent) {
+                events_->trayEvent(*event);
             }
         }
         return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/tray_clicks.h"
+#include "common/handlers/program_events.h"
 #include "win32/system/holders.h"
 #include "win32/system/process_end_watch.h"
 
@@ -61,10 +62,10 @@ public:
     TrayIcon(const TrayIcon&) = delete;
     TrayIcon& operator=(const TrayIcon&) = delete;
 
-    void setEventHandler(std::function<void(TrayEvent)> handler) { events_ = std::move(handler); }
-    // Told when the notification area goes away (it refuses the entry, or its process ends) or
-    // comes (back); an icon that is shown stays shown and is added again when it comes.
-    void setAvailabilityHandler(std::function<void(bool available)> handler);
+    // Where the icon's clicks (trayEventOf) and the notification area's going away (it refuses
+    // the entry, or its process ends) or coming (back) are raised; null raises nothing. An icon
+    // that is shown stays shown and is added again when the area comes.
+    void raiseEventsThrough(const ProgramEvents* events) { events_ = events; }
 
     // Shows the icon with the tip, or changes the entry in place when one is shown.
     void show(std::string_view tipText);
@@ -89,8 +90,7 @@ private:
     void stopWatchingShell();
 
     std::function<HICON()> makeIcon_;
-    std::function<void(TrayEvent)> events_;
-    std::function<void(bool)> availability_;
+    const ProgramEvents* events_ = nullptr;
     TrayShell shell_;
     OwnedWindow window_;
     IconHandle icon_;

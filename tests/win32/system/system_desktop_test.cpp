@@ -172,7 +172,10 @@ protected:
               ++iconsMade_;
               return CopyIcon(LoadIconW(nullptr, IDI_APPLICATION));
           }) {
-        icon_.setEventHandler([this](TrayEvent event) { events_.push_back(event); });
+        events_.trayEvent = [this](TrayEvent event) {
+            delivered_.push_back(event);
+        };
+        icon_.raiseEventsThrough(&events_);
     }
 
     void notify(UINT notification) {
@@ -180,7 +183,8 @@ protected:
     }
 
     int iconsMade_ = 0;
-    std::vector<TrayEvent> events_;
+    ProgramEvents events_;
+    std::vector<TrayEvent> delivered_;
     TrayIcon icon_;
 };
 
@@ -215,18 +219,20 @@ TEST_F(TrayIconTest, ClicksOnTheIconReachTheHandlerAsTrayEvents) {
                                     WM_RBUTTONDOWN, WM_RBUTTONUP, WM_MOUSEMOVE}) {
         notify(notification);
     }
-    EXPECT_EQ(events_, (std::vector<TrayEvent>{TrayEvent::leftClick, TrayEvent::doubleClick,
-                                               TrayEvent::leftClick, TrayEvent::context}));
+    EXPECT_EQ(delivered_, (std::vector<TrayEvent>{TrayEvent::leftClick, TrayEvent::doubleClick,
+                                                  TrayEvent::leftClick, TrayEvent::context}));
 
     // Another entry's number is not ours.
-    events_.clear();
+    delivered_.clear();
     SendMessageW(icon_.window(), trayCallbackMessage, trayIconId + 1, WM_LBUTTONDBLCLK);
-    EXPECT_TRUE(events_.empty());
+    EXPECT_TRUE(delivered_.empty());
 }
 
 TEST_F(TrayIconTest, ANewTaskbarGetsTheIconAgainAndIsReported) {
     std::vector<bool> reports;
-    icon_.setAvailabilityHandler([&](bool available) { reports.push_back(available); });
+    events_.trayAvailabilityChanged = [&](bool available) {
+        reports.push_back(available);
+    };
     icon_.show("Vintrale");
     const bool before = isTrayAvailable();
     SendMessageW(icon_.window(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
