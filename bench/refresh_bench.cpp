@@ -27,8 +27,7 @@ CharFormats finalFormats() {
 
 } // namespace
 
-RefreshBench::RefreshBench() : formats_(finalFormats()), results_(windowLayer_, formats_, random_) {
-    windowLayer_.attach(window_);
+RefreshBench::RefreshBench() : formats_(finalFormats()), results_(window_, formats_, random_) {
     window_.setShownOnScreen(true);
     window_.resultsBox()->viewport()->installEventFilter(&paintCounter_);
     standardBox_.setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -167,7 +166,7 @@ double RefreshBench::beyondCeilingMilliseconds(std::int32_t count, int runs) {
     std::vector<double> samples;
     for (int run = 0; run < runs; ++run) {
         const auto start = Stopwatch::now();
-        writeTickets(windowLayer_, count, formats_, random_);
+        writeTickets(window_, count, formats_, random_);
         samples.push_back(millisecondsSince(start));
         QCoreApplication::processEvents();
     }

@@ -5,7 +5,6 @@
 #include "common/lottery/random_source.h"
 #include "qt/posix/boot_clock.h"
 #include "qt/window/main_window.h"
-#include "qt/window/window_layer.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
@@ -69,7 +68,6 @@ private:
     CharFormats formats_;
     RandomSource random_{&readBootClock, nullptr};
     MainWindow window_;
-    QtWindowLayer windowLayer_;
     ResultsDisplay results_;
     QPlainTextEdit standardBox_;
     QPlainTextEdit bestPlainBox_;

@@ -51,7 +51,7 @@ void paintNow(HWND window) {
 
 RefreshBench::RefreshBench()
     : instance_(GetModuleHandleW(nullptr)), random_(&readTickCount, nullptr), window_(instance_),
-      windowLayer_(window_), results_(windowLayer_, formats_, random_) {
+      results_(window_, formats_, random_) {
     formats_.redFormat = finalFormat(pureRed);
     formats_.blueFormat = finalFormat(pureBlue);
     if (!window_.create()) {
@@ -155,7 +155,7 @@ double RefreshBench::beyondCeilingMilliseconds(std::int32_t count, int runs) {
     std::vector<double> samples;
     for (int run = 0; run < runs; ++run) {
         const auto start = Stopwatch::now();
-        writeTickets(windowLayer_, count, formats_, random_);
+        writeTickets(window_, count, formats_, random_);
         paintNow(box);
         samples.push_back(millisecondsSince(start));
     }

@@ -5,7 +5,6 @@
 #include "common/lottery/random_source.h"
 #include "win32/system/holders.h"
 #include "win32/window/main_window.h"
-#include "win32/window/window_layer.h"
 
 #include <cstdint>
 #include <windows.h>
@@ -47,7 +46,6 @@ private:
     CharFormats formats_;
     RandomSource random_;
     MainWindow window_;
-    WindowLayer windowLayer_;
     ResultsDisplay results_;
     ModuleHandle richEditLibrary_;
     OwnedWindow plainHost_; // ended before the library its box comes from

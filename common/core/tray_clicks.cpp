@@ -7,17 +7,17 @@ bool TrayClickPairing::within(std::optional<std::int64_t> since, std::int64_t no
     return since.has_value() && nowMs >= *since && nowMs - *since <= intervalMs;
 }
 
-std::vector<int> TrayClickPairing::eventsFor(TrayActivation activation, std::int64_t nowMs,
-                                             std::int64_t doubleClickIntervalMs) {
+std::vector<TrayEvent> TrayClickPairing::eventsFor(TrayActivation activation, std::int64_t nowMs,
+                                                   std::int64_t doubleClickIntervalMs) {
     switch (activation) {
     case TrayActivation::trigger:
         if (within(loneTriggerAt_, nowMs, doubleClickIntervalMs)) {
             loneTriggerAt_.reset();
             pairedDoubleClickAt_ = nowMs;
-            return {trayEvent::leftClick, trayEvent::doubleClick};
+            return {TrayEvent::leftClick, TrayEvent::doubleClick};
         }
         loneTriggerAt_ = nowMs;
-        return {trayEvent::leftClick};
+        return {TrayEvent::leftClick};
     case TrayActivation::doubleClick: {
         const bool alreadyCounted = within(pairedDoubleClickAt_, nowMs, doubleClickIntervalMs);
         loneTriggerAt_.reset();
@@ -25,12 +25,12 @@ std::vector<int> TrayClickPairing::eventsFor(TrayActivation activation, std::int
         if (alreadyCounted) {
             return {};
         }
-        return {trayEvent::doubleClick};
+        return {TrayEvent::doubleClick};
     }
     case TrayActivation::context:
         loneTriggerAt_.reset();
         pairedDoubleClickAt_.reset();
-        return {trayEvent::context};
+        return {TrayEvent::context};
     case TrayActivation::other:
         loneTriggerAt_.reset();
         pairedDoubleClickAt_.reset();

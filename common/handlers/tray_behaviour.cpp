@@ -36,8 +36,8 @@ bool TrayBehaviour::onCloseQuery() {
     return false;
 }
 
-void TrayBehaviour::onTrayEvent(int type) {
-    if (type == trayEvent::doubleClick) {
+void TrayBehaviour::onTrayEvent(TrayEvent event) {
+    if (event == TrayEvent::doubleClick) {
         window_.setShownOnScreen(!window_.isShownOnScreen());
         if (window_.isShownOnScreen()) {
             system_.removeTrayIcon();
@@ -46,7 +46,7 @@ void TrayBehaviour::onTrayEvent(int type) {
         }
         return;
     }
-    if (type == trayEvent::context) {
+    if (event == TrayEvent::context) {
         window_.popUpTrayMenu();
     }
 }

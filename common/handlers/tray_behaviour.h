@@ -14,7 +14,7 @@ public:
 
     // The close query: true lets the close go ahead.
     bool onCloseQuery();
-    void onTrayEvent(int type);
+    void onTrayEvent(TrayEvent event);
     void onShowWindowSelected();
     void onExitSelected();
     void onWindowDestroying();

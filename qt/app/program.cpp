@@ -1,5 +1,7 @@
 #include "qt/app/program.h"
 
+#include "common/handlers/program_events.h"
+#include "qt/app/session_end.h"
 #include "qt/system/fatal_error.h"
 
 #include <new>
@@ -7,9 +9,12 @@
 namespace vintrale {
 
 Program::Program(ProgramLocation location, StartupSteps startupSteps)
-    : handlers_(windowLayer_, system_, std::move(location), startupSteps) {}
+    : location_(std::move(location)), startupSteps_(startupSteps) {}
 
-Program::~Program() = default;
+// The tray icon outlives the window whose events it raises.
+Program::~Program() {
+    system_.trayIcon().raiseEventsThrough(nullptr);
+}
 
 namespace {
 
@@ -38,10 +43,20 @@ void Program::loadMainWindow() {
     });
 }
 
+void Program::exitCleanup() {
+    if (handlers_) {
+        handlers_->exitCleanup();
+    }
+}
+
 void Program::createMainWindowOrThrow() {
     mainWindow_ = std::make_unique<MainWindow>();
-    windowLayer_.attach(*mainWindow_);
-    bindHandlers();
+    handlers_ = std::make_unique<Handlers>(*mainWindow_, system_, location_, startupSteps_);
+    ProgramEvents& events = mainWindow_->events();
+    events = bindHandlers(*handlers_);
+    system_.trayIcon().raiseEventsThrough(&events);
+    // Owned by the window, so it goes when the window does.
+    new SessionEnd(mainWindow_.get(), events);
 }
 
 } // namespace vintrale

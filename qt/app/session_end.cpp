@@ -6,9 +6,8 @@
 
 namespace vintrale {
 
-SessionEnd::SessionEnd(QObject* parent, std::function<bool(bool mayAsk)> query,
-                       std::function<void()> ended)
-    : QObject(parent), query_(std::move(query)), ended_(std::move(ended)) {
+SessionEnd::SessionEnd(QObject* parent, const ProgramEvents& events)
+    : QObject(parent), events_(events) {
     // The manager is only valid during the call.
     connect(
         qGuiApp, &QGuiApplication::commitDataRequest, this,
@@ -24,7 +23,7 @@ SessionEnd::~SessionEnd() {
 
 void SessionEnd::onCommitDataRequest(QSessionManager& manager) {
     const bool mayAsk = manager.allowsInteraction();
-    const bool objects = query_(mayAsk);
+    const bool objects = events_.sessionEndQuery && events_.sessionEndQuery(mayAsk);
     if (mayAsk) {
         manager.release();
     }
@@ -38,7 +37,9 @@ void SessionEnd::onCommitDataRequest(QSessionManager& manager) {
 // way instead, and nothing else of the request is needed.
 bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
     if (watched == qGuiApp && event->type() == QEvent::Quit) {
-        ended_();
+        if (events_.sessionEnded) {
+            events_.sessionEnded();
+        }
         return true;
     }
     return QObject::eventFilter(watched, event);

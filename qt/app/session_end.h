@@ -1,7 +1,8 @@
 #pragma once
 
+#include "common/handlers/program_events.h"
+
 #include <QObject>
-#include <functional>
 
 class QSessionManager;
 
@@ -14,9 +15,8 @@ namespace vintrale {
 // the end itself ends the program without the question.
 class SessionEnd : public QObject {
 public:
-    // query(mayAsk) returns true to object to the end; ended() runs when the session ends.
-    SessionEnd(QObject* parent, std::function<bool(bool mayAsk)> query,
-               std::function<void()> ended);
+    // Raises sessionEndQuery and sessionEnded through events, which must outlive it.
+    SessionEnd(QObject* parent, const ProgramEvents& events);
     ~SessionEnd() override;
     SessionEnd(const SessionEnd&) = delete;
     SessionEnd& operator=(const SessionEnd&) = delete;
@@ -27,8 +27,7 @@ protected:
 private:
     void onCommitDataRequest(QSessionManager& manager);
 
-    std::function<bool(bool mayAsk)> query_;
-    std::function<void()> ended_;
+    const ProgramEvents& events_;
 };
 
 } // namespace vintrale

@@ -62,7 +62,9 @@ void TrayIcon::recheckAvailability() {
     const bool available = isTrayAvailable();
     if (available != trayAvailable_) {
         trayAvailable_ = available;
-        emit availabilityChanged(available);
+        if (events_ != nullptr && events_->trayAvailabilityChanged) {
+            events_->trayAvailabilityChanged(available);
+        }
     }
 }
 
@@ -84,7 +86,7 @@ void TrayIcon::setTrayIcon(const QByteArray& iconData, const QString& tipText) {
         shown_->setToolTip(tip);
         return;
     }
-    // No setContextMenu: the menu is the window's, popped by its handler of tray event 3.
+    // No setContextMenu: the menu is the window's, popped by its handler of the context request.
     shown_ = std::make_unique<QSystemTrayIcon>(icon);
     shown_->setToolTip(tip);
     connect(shown_.get(), &QSystemTrayIcon::activated, this,
@@ -102,11 +104,17 @@ QString TrayIcon::tip() const {
 
 void TrayIcon::onActivated(int reason) {
     // The clicks are timed as they arrive; the events they make wait for the event loop.
-    const std::vector<int> types =
+    const std::vector<TrayEvent> events =
         pairing_.eventsFor(activationOf(reason), nowMs(), QApplication::doubleClickInterval());
-    for (const int type : types) {
+    for (const TrayEvent event : events) {
         QMetaObject::invokeMethod(
-            this, [this, type] { emit trayEvent(type); }, Qt::QueuedConnection);
+            this,
+            [this, event] {
+                if (events_ != nullptr && events_->trayEvent) {
+                    events_->trayEvent(event);
+                }
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/tray_clicks.h"
+#include "common/handlers/program_events.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -14,8 +15,8 @@ class QSystemTrayIcon;
 
 namespace vintrale {
 
-// The main window's notification-area icon (its TrayState: one icon or none). Tray events reach
-// the window as types: 1 left button released, 2 left double-click, 3 context request.
+// The main window's notification-area icon (its TrayState: one icon or none). Its clicks and the
+// notification area's coming and going reach the program as its events.
 class TrayIcon : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +27,12 @@ public:
     // unreadable data means no icon. The tip is cut to 62 UTF-8 bytes, never inside a character.
     void setTrayIcon(const QByteArray& iconData, const QString& tipText);
     void removeTrayIcon() { setTrayIcon({}, {}); }
+
+    // Where trayEvent and trayAvailabilityChanged are raised; null raises nothing. Tray events
+    // are delivered from the event loop, never from inside the notification area's own mouse
+    // handling, so a handler may drop the icon that was clicked. An icon we still hold is docked
+    // again by Qt when a tray comes.
+    void raiseEventsThrough(const ProgramEvents* events) { events_ = events; }
 
     bool isShown() const;
     QString tip() const;
@@ -42,18 +49,11 @@ public slots:
     // changing the probe.
     void recheckAvailability();
 
-signals:
-    // Delivered from the event loop, never from inside the notification area's own mouse
-    // handling, so a handler may drop the icon that was clicked.
-    void trayEvent(int type);
-    // The notification area went away or came (back). An icon we still hold is docked again by
-    // Qt when a tray comes.
-    void availabilityChanged(bool available);
-
 private:
     void onActivated(int reason);
     std::int64_t nowMs() const;
 
+    const ProgramEvents* events_ = nullptr;
     std::unique_ptr<QSystemTrayIcon> shown_;
     TrayClickPairing pairing_;
     QElapsedTimer sinceStart_;

@@ -13,6 +13,7 @@
 #include "qt/window/count_filter.h"
 #include "qt/window/edit_box_height.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -21,12 +22,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 #include <limits>
 #include <map>
+#include <utility>
 
 namespace vintrale {
 
@@ -150,6 +151,7 @@ MainWindow::MainWindow()
 
     buildControls();
     nameControlsForAssistiveTechnology(*this);
+    raiseEventsFromControls();
 
     move(centredOnPrimaryScreen());
 }
@@ -193,6 +195,36 @@ void MainWindow::buildControls() {
     countLabel_->setFocusPolicy(Qt::NoFocus);
 }
 
+void MainWindow::raiseEventsFromControls() {
+    connect(showWindowItem_, &QAction::triggered, this, [this] {
+        if (events_.showWindowSelected) {
+            events_.showWindowSelected();
+        }
+    });
+    connect(exitItem_, &QAction::triggered, this, [this] {
+        if (events_.exitSelected) {
+            events_.exitSelected();
+        }
+    });
+    const std::pair<Button, QPushButton*> buttons[] = {
+        {Button::startStop, startStopButton_},
+        {Button::copy, copyButton_},
+        {Button::trend, trendButton_},
+    };
+    for (const auto& [button, pushButton] : buttons) {
+        connect(pushButton, &QPushButton::clicked, this, [this, button] {
+            if (events_.clicked) {
+                events_.clicked(button);
+            }
+        });
+    }
+    connect(&churnTimer_, &PeriodTimer::expired, this, [this] {
+        if (events_.timerExpired) {
+            events_.timerExpired();
+        }
+    });
+}
+
 // Every role is declared once, on a control of the kind it needs: the declaration's own check
 // holds the table to that, so no pointer here is left null.
 void MainWindow::takeRole(ControlRole role, QWidget* widget) {
@@ -227,73 +259,12 @@ void MainWindow::takeRole(ControlRole role, QWidget* widget) {
 }
 
 void MainWindow::load() {
-    emit created();
+    if (events_.created) {
+        events_.created();
+    }
     if (!closedForGood_) {
         setShownOnScreen(true);
     }
-}
-
-QString MainWindow::caption() const {
-    return windowTitle();
-}
-
-void MainWindow::setCaption(const QString& caption) {
-    setWindowTitle(caption);
-}
-
-// A window minimised once and restored by the window manager (from the task bar) keeps "start
-// iconic" in its X11 hints: Qt saw no state change of its own and rewrites the hints only on one.
-// Shown again after a hiding, it would come back minimised, out of sight. A change while it is
-// off the screen rewrites them.
-void MainWindow::forgetIconicStart() {
-    if (QWindow* native = windowHandle()) {
-        native->setWindowStates(Qt::WindowMinimized);
-        native->setWindowStates(Qt::WindowNoState);
-    }
-}
-
-bool MainWindow::isShownOnScreen() const {
-    return isVisible();
-}
-
-void MainWindow::setShownOnScreen(bool shown) {
-    if (!shown) {
-        hide();
-        return;
-    }
-    if (isMinimized()) {
-        showNormal();
-    } else {
-        if (!isVisible()) {
-            forgetIconicStart();
-        }
-        show();
-    }
-    raise();
-    activateWindow();
-}
-
-// A menu bar, even hidden, watches every event of the window it sits on (for the Alt key), ten
-// times a second during a run; so the bar exists only while it has a menu to show.
-void MainWindow::setTrayMenuVisible(bool visible) {
-    trayMenu_->menuAction()->setVisible(visible);
-    if (!visible) {
-        if (menuBar_ != nullptr) {
-            menuBar_->hide();
-            menuBar_->deleteLater(); // it may be the bar's own click that hides it
-            menuBar_ = nullptr;
-        }
-        return;
-    }
-    if (menuBar_ == nullptr) {
-        menuBar_ = new QMenuBar(this);
-        menuBar_->addMenu(trayMenu_);
-    }
-    menuBar_->setVisible(true);
-}
-
-void MainWindow::setCloseQuery(std::function<bool()> closeQuery) {
-    closeQuery_ = std::move(closeQuery);
 }
 
 bool MainWindow::requestClose() {
@@ -305,7 +276,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (closeQuery_ && !closeQuery_()) {
+    if (events_.closeQuery && !events_.closeQuery()) {
         event->ignore();
         return;
     }
@@ -313,17 +284,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     closeForGood();
 }
 
-void MainWindow::destroyQueued() {
-    destroyQueued_ = true;
-    QMetaObject::invokeMethod(this, &MainWindow::closeForGood, Qt::QueuedConnection);
-}
-
 void MainWindow::closeForGood() {
     if (closedForGood_) {
         return;
     }
     closedForGood_ = true;
-    emit aboutToCloseForGood();
+    if (events_.destroying) {
+        events_.destroying();
+    }
     churnTimer_.setPeriod(0);
     hide();
     emit closedForGood();

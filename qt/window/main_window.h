@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/handlers/program_events.h"
+#include "common/handlers/window_layer.h"
 #include "common/window/window_declaration.h"
+#include "qt/window/converted_formats.h"
 #include "qt/window/period_timer.h"
 
 #include <QWidget>
-#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -18,23 +20,54 @@ namespace vintrale {
 
 class ResultsBox;
 
-// The program's one window, built from its declaration. Handlers elsewhere reach it only through
-// the properties below; the window itself provides Enter, Esc, Tab, F1 and background dragging.
-class MainWindow : public QWidget {
+// The program's one window, built from its declaration. Handlers reach it only as their window
+// layer, each property on the control that holds it (main_window_layer.cpp); what happens to it
+// they hear of through events(). The window itself provides Enter, Esc, Tab, F1 and background
+// dragging.
+class MainWindow : public QWidget, public WindowLayer {
     Q_OBJECT
 public:
     MainWindow();
     ~MainWindow() override;
 
-    // Raises created() while still hidden, then shows and activates the window unless a handler
-    // of created() asked for its destruction.
+    // Where the window, its buttons, its timer and its tray menu raise their events.
+    ProgramEvents& events() { return events_; }
+
+    // Raises created while still hidden, then shows and activates the window unless a handler
+    // of created asked for its destruction.
     void load();
 
-    QString caption() const;
-    void setCaption(const QString& caption);
-    bool isShownOnScreen() const;
+    std::string caption() const override;
+    void setCaption(std::string_view caption) override;
+    bool isShownOnScreen() const override;
     // true shows and activates the window at its current size and place; false hides it.
-    void setShownOnScreen(bool shown);
+    void setShownOnScreen(bool shown) override;
+    void minimise() override;
+
+    void setButtonCaption(Button button, std::string_view caption) override;
+    bool isTimedModeChecked() const override;
+    std::string editText(EditBox box) const override;
+    void focusCountLabel() override;
+
+    void replaceResults(const std::function<void(ResultsEdit&)>& write) override;
+    std::string resultsText() const override;
+
+    int timerPeriod() const override;
+    void setTimerPeriod(int milliseconds) override;
+    void postTimerExpiry() override;
+    void runPendingEvents() override;
+
+    // A hidden top-level menu leaves the menu bar; with nothing left there the bar goes too.
+    void setTrayMenuVisible(bool visible) override;
+    void popUpTrayMenu() override;
+
+    // Queued destruction: after the current handler returns, the window is closed for good,
+    // without a close query. Closed for good, the window is gone as far as the program is
+    // concerned: destroying is raised, the timer stops, the window hides and closedForGood()
+    // ends the program. The widget itself stays, hidden, until the program that owns it ends, so
+    // nothing that holds it dangles.
+    void destroyQueued() override;
+    bool isClosedForGood() const { return closedForGood_; }
 
     // The declared controls, by the role they play. Their object names are the declared names.
     QPushButton* startStopButton() const { return startStopButton_; } // 按钮1
@@ -50,26 +83,11 @@ public:
     QMenu* trayMenu() const { return trayMenu_; } // 托盘菜单
     QAction* showWindowItem() const { return showWindowItem_; }
     QAction* exitItem() const { return exitItem_; }
-    // A hidden top-level menu leaves the menu bar; with nothing left there the bar goes too.
-    void setTrayMenuVisible(bool visible);
 
-    // The close query: asked before every close request (close box, Alt+F4, Esc). Returns true
-    // to let the close go ahead. Without one, closes go ahead.
-    void setCloseQuery(std::function<bool()> closeQuery);
     // Asks the close query as a close request does; true when the window was destroyed.
     bool requestClose();
 
-    // Queued destruction: after the current handler returns, the window is closed for good,
-    // without a close query. Closed for good, the window is gone as far as the program is
-    // concerned: aboutToCloseForGood() is raised, the timer stops, the window hides and
-    // closedForGood() ends the program. The widget itself stays, hidden, until the program that
-    // owns it ends, so nothing that holds it dangles.
-    void destroyQueued();
-    bool isClosedForGood() const { return closedForGood_; }
-
 signals:
-    void created();
-    void aboutToCloseForGood();
     void closedForGood();
 
 protected:
@@ -82,10 +100,12 @@ protected:
 private:
     void buildControls();
     void takeRole(ControlRole role, QWidget* widget);
+    void raiseEventsFromControls();
     void fitOuterSizeToFrame();
     void closeForGood();
     void forgetIconicStart();
 
+    ProgramEvents events_;
     QMenuBar* menuBar_ = nullptr;
     QMenu* trayMenu_ = nullptr;
     QAction* showWindowItem_ = nullptr;
@@ -100,8 +120,8 @@ private:
     QLabel* countLabel_ = nullptr;
     ResultsBox* resultsBox_ = nullptr;
     PeriodTimer churnTimer_;
+    ConvertedFormats convertedFormats_;
 
-    std::function<bool()> closeQuery_;
     bool destroyQueued_ = false;
     bool closedForGood_ = false;
 };

@@ -3,15 +3,16 @@
 #include "common/handlers/handlers.h"
 #include "win32/system/system_layer.h"
 #include "win32/window/main_window.h"
-#include "win32/window/window_layer.h"
 
 namespace vintrale::win32 {
 
-// The program with its Win32 front end: the handlers and their state, the two layers they reach
-// the window and the system through, and the window whose events are bound to them.
+// The program with its Win32 front end: the system layer, the main window, which is the handlers'
+// window layer, and the handlers, bound to the window's and the tray icon's events
+// (bindHandlers).
 class Program {
 public:
     Program(HINSTANCE instance, ProgramLocation location, StartupSteps startupSteps = {});
+    ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
@@ -22,14 +23,10 @@ public:
     Handlers& handlers() { return handlers_; }
     SystemLayer& system() { return system_; }
     MainWindow& mainWindow() { return window_; }
-    WindowLayer& windowLayer() { return windowLayer_; }
 
 private:
-    void bindHandlers();
-
     SystemLayer system_;
     MainWindow window_;
-    WindowLayer windowLayer_;
     Handlers handlers_;
 };
 

@@ -1,3 +1,4 @@
+#include "common/handlers/program_events.h"
 #include "common/handlers/reason_texts.h"
 #include "win32/app/program.h"
 #include "win32/app/program_location.h"
@@ -9,11 +10,16 @@
 namespace vintrale::win32 {
 
 Program::Program(HINSTANCE instance, ProgramLocation location, StartupSteps startupSteps)
-    : window_(instance), windowLayer_(window_),
-      handlers_(windowLayer_, system_, std::move(location), startupSteps) {}
+    : window_(instance), handlers_(window_, system_, std::move(location), startupSteps) {}
+
+// The tray icon outlives the window whose events it raises.
+Program::~Program() {
+    system_.trayIcon().raiseEventsThrough(nullptr);
+}
 
 bool Program::createMainWindow() {
-    bindHandlers();
+    window_.events() = bindHandlers(handlers_);
+    system_.trayIcon().raiseEventsThrough(&window_.events());
     window_.setTrayMenuOwner(system_.trayIcon().window());
     if (window_.create()) {
         return true;

@@ -57,14 +57,6 @@ SystemLayer::SystemLayer(ReasonSink& reasons)
 
 SystemLayer::~SystemLayer() = default;
 
-void SystemLayer::setTrayEventHandler(std::function<void(int type)> handler) {
-    trayIcon_.setEventHandler(std::move(handler));
-}
-
-void SystemLayer::setTrayAvailabilityHandler(std::function<void(bool available)> handler) {
-    trayIcon_.setAvailabilityHandler(std::move(handler));
-}
-
 MessageAnswer SystemLayer::showMessageBox(std::string_view text, std::string_view caption,
                                           MessageStyle style) {
     const OpenBoxScope open(messageBoxesOpen_);

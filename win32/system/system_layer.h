@@ -4,8 +4,6 @@
 #include "win32/system/skin_engine_loader.h"
 #include "win32/system/tray_icon.h"
 
-#include <functional>
-
 namespace vintrale::win32 {
 
 // The system layer over the Win32 API: each operation lives in a file of its own beside this one;
@@ -20,11 +18,6 @@ public:
     SystemLayer(const SystemLayer&) = delete;
     SystemLayer& operator=(const SystemLayer&) = delete;
 
-    // The notification-area icon's events (1 left release, 2 left double-click, 3 right release
-    // or context menu), and the shell's restarts, which bring the icon back.
-    void setTrayEventHandler(std::function<void(int type)> handler);
-    // The notification area went away or came (back).
-    void setTrayAvailabilityHandler(std::function<void(bool available)> handler);
     TrayIcon& trayIcon() { return trayIcon_; }
 
     MessageAnswer showMessageBox(std::string_view text, std::string_view caption,

@@ -62,17 +62,17 @@ NOTIFYICONDATAW trayIconRecord(HWND window, HICON icon, std::string_view tipText
     return record;
 }
 
-int trayEventType(UINT notification) {
+std::optional<TrayEvent> trayEventOf(UINT notification) {
     switch (notification) {
     case WM_LBUTTONUP:
-        return trayEvent::leftClick;
+        return TrayEvent::leftClick;
     case WM_LBUTTONDBLCLK:
-        return trayEvent::doubleClick;
+        return TrayEvent::doubleClick;
     case WM_RBUTTONUP:
     case WM_CONTEXTMENU:
-        return trayEvent::context;
+        return TrayEvent::context;
     default:
-        return 0;
+        return std::nullopt;
     }
 }
 
@@ -127,10 +127,6 @@ TrayIcon::TrayIcon(std::function<HICON()> icon, TrayShell shell)
 TrayIcon::~TrayIcon() {
     remove();
     stopWatchingShell();
-}
-
-void TrayIcon::setAvailabilityHandler(std::function<void(bool available)> handler) {
-    availability_ = std::move(handler);
 }
 
 bool TrayIcon::tellShell(DWORD message) {
@@ -215,8 +211,8 @@ void TrayIcon::availabilityMayHaveChanged(bool available) {
         return;
     }
     trayAvailable_ = available;
-    if (availability_) {
-        availability_(available);
+    if (events_ != nullptr && events_->trayAvailabilityChanged) {
+        events_->trayAvailabilityChanged(available);
     }
 }
 
@@ -237,9 +233,9 @@ LRESULT CALLBACK TrayIcon::procedure(HWND window, UINT message, WPARAM wParam, L
 LRESULT TrayIcon::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == trayCallbackMessage) {
         if (wParam == trayIconId) {
-            const int type = trayEventType(LOWORD(lParam));
-            if (type != 0 && events_) {
-                events_(type);
+            const std::optional<TrayEvent> event = trayEventOf(LOWORD(lParam));
+            if (event && events_ != nullptr && events_->trayEvent) {
+                events_->trayEvent(*event);
             }
         }
         return 0;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "common/core/tray_clicks.h"
+#include "common/handlers/program_events.h"
 #include "win32/system/holders.h"
 #include "win32/system/process_end_watch.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 // clang-format off
 #include <windows.h> // before the headers that build on it
@@ -22,11 +25,11 @@ inline constexpr UINT trayCallbackMessage = WM_APP + 100;
 // inside a character or a surrogate pair.
 NOTIFYICONDATAW trayIconRecord(HWND window, HICON icon, std::string_view tipText);
 
-// The tray event type for a notification on the icon: 1 left button released, 2 left
-// double-click, 3 right button released or a context-menu request; 0 for everything else. The
+// The tray event for a notification on the icon: the left button released, a left double-click,
+// the right button released or a context-menu request; none for everything else. The
 // notification area itself tells a double-click from two clicks, so a double-click arrives as
-// 1, 2, 1, and the 2 alone acts.
-int trayEventType(UINT notification);
+// left click, double-click, left click, and the double-click alone acts.
+std::optional<TrayEvent> trayEventOf(UINT notification);
 
 // Whether the shell has a notification area: its taskbar window exists.
 bool isTrayAvailable();
@@ -59,10 +62,10 @@ public:
     TrayIcon(const TrayIcon&) = delete;
     TrayIcon& operator=(const TrayIcon&) = delete;
 
-    void setEventHandler(std::function<void(int type)> handler) { events_ = std::move(handler); }
-    // Told when the notification area goes away (it refuses the entry, or its process ends) or
-    // comes (back); an icon that is shown stays shown and is added again when it comes.
-    void setAvailabilityHandler(std::function<void(bool available)> handler);
+    // Where the icon's clicks (trayEventOf) and the notification area's going away (it refuses
+    // the entry, or its process ends) or coming (back) are raised; null raises nothing. An icon
+    // that is shown stays shown and is added again when the area comes.
+    void raiseEventsThrough(const ProgramEvents* events) { events_ = events; }
 
     // Shows the icon with the tip, or changes the entry in place when one is shown.
     void show(std::string_view tipText);
@@ -87,8 +90,7 @@ private:
     void stopWatchingShell();
 
     std::function<HICON()> makeIcon_;
-    std::function<void(int)> events_;
-    std::function<void(bool)> availability_;
+    const ProgramEvents* events_ = nullptr;
     TrayShell shell_;
     OwnedWindow window_;
     IconHandle icon_;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "common/handlers/program_events.h"
 #include "common/handlers/window_layer.h"
 #include "common/window/window_declaration.h"
+#include "win32/results_box/box_format.h"
 #include "win32/system/holders.h"
 #include "win32/window/period_timer.h"
 
@@ -14,39 +16,28 @@ namespace vintrale::win32 {
 
 class ResultsBoxControl;
 
-// What the window raises; the program binds each to one handler. Unset events do nothing, and
-// an unset close query lets every close go ahead.
-struct MainWindowEvents {
-    std::function<void()> created;
-    std::function<bool()> closeQuery;
-    // The session asks whether it may end, and whether the program may ask the player first;
-    // true objects to the end.
-    std::function<bool(bool mayAsk)> sessionEndQuery;
-    // The session really ends (a cancelled end is not raised). Windows may end the process once
-    // this returns, so a destruction queued here happens before it does.
-    std::function<void()> sessionEnded;
-    std::function<void()> destroying;
-    std::function<void(Button)> clicked;
-    std::function<void()> timerExpired;
-    std::function<void()> showWindowSelected;
-    std::function<void()> exitSelected;
-};
+// The format the results box is given for a CharFormat: sizes in twentieths of a point, the
+// effects the box knows, the colour as it stands.
+BoxFormat boxFormatOf(const CharFormat& format);
 
 // The program's one window, built from its declaration with real Win32 controls. Handlers reach
-// it only through the window layer; the window itself provides Enter, Esc, Tab, F1 and moving
-// by its background.
-class MainWindow {
+// it only as their window layer, each property on the control that holds it
+// (main_window_layer.cpp); once the window has been destroyed every property reads empty and
+// writes nothing. The window itself provides Enter, Esc, Tab, F1 and moving by its background.
+class MainWindow final : public vintrale::WindowLayer {
 public:
     static constexpr UINT destroyMessage = WM_APP + 2;
     static constexpr UINT showWindowItemId = 1001;
     static constexpr UINT exitItemId = 1002;
 
     explicit MainWindow(HINSTANCE instance);
-    ~MainWindow();
+    ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    MainWindowEvents& events() { return events_; }
+    // Where the window, its controls, its timer and its tray menu raise their events; the
+    // session's query and end come to the window too.
+    ProgramEvents& events() { return events_; }
 
     // Creates the window and its controls, hidden, centred on the screen; false when the
     // window could not be made, and creationFailure() says at which call.
@@ -74,20 +65,38 @@ public:
     HMENU menuBar() const { return menuBar_.get(); }
     HMENU trayMenu() const { return trayMenu_; }
 
-    bool isShownOnScreen() const;
+    std::string caption() const override;
+    void setCaption(std::string_view caption) override;
+    bool isShownOnScreen() const override;
     // true shows and activates the window at its current size and place; false hides it.
-    void setShownOnScreen(bool shown);
+    void setShownOnScreen(bool shown) override;
+    void minimise() override;
+
+    void setButtonCaption(Button button, std::string_view caption) override;
+    bool isTimedModeChecked() const override;
+    std::string editText(EditBox box) const override;
+    void focusCountLabel() override;
+
+    void replaceResults(const std::function<void(ResultsEdit&)>& write) override;
+    // With "\r\n" line ends, as Windows programs take plain text.
+    std::string resultsText() const override;
+
+    int timerPeriod() const override;
+    void setTimerPeriod(int milliseconds) override;
+    void postTimerExpiry() override;
+    void runPendingEvents() override;
+
     // A hidden top-level menu leaves the menu bar; with nothing left there the bar goes too.
-    void setTrayMenuVisible(bool visible);
+    void setTrayMenuVisible(bool visible) override;
     bool isTrayMenuVisible() const;
     // The window that owns the tray menu while it is up: the tray icon's own. Without one the
     // main window owns it.
     void setTrayMenuOwner(HWND owner) { trayMenuOwner_ = owner; }
     // The tray menu at the cursor, 3 pixels right and down; a chosen item raises its event.
-    void popUpTrayMenu();
+    void popUpTrayMenu() override;
     // Queued destruction: after the current handler returns the window goes, without a close
     // query.
-    void destroyQueued();
+    void destroyQueued() override;
     // The control that had the focus last, which gets it back when the window is activated.
     void focusControl(HWND control);
     // Puts every control at its declared place and size at the window's dpi; an edit box whose
@@ -117,7 +126,7 @@ private:
     void loadIcons();
 
     HINSTANCE instance_;
-    MainWindowEvents events_;
+    ProgramEvents events_;
     OwnedWindow window_; // released when the window ends itself
     std::array<HWND, mainWindowControls.size()> controls_{};
     MenuHandle menuBar_;

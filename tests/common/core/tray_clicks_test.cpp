@@ -12,11 +12,14 @@ constexpr auto T = TrayActivation::trigger;
 constexpr auto D = TrayActivation::doubleClick;
 constexpr auto C = TrayActivation::context;
 constexpr auto M = TrayActivation::other;
+constexpr auto left = TrayEvent::leftClick;
+constexpr auto twice = TrayEvent::doubleClick;
+constexpr auto menu = TrayEvent::context;
 
 struct Click {
     TrayActivation activation;
     std::int64_t atMs;
-    std::vector<int> expected;
+    std::vector<TrayEvent> expected;
 };
 
 struct ClickCase {
@@ -26,24 +29,25 @@ struct ClickCase {
 
 TEST(TrayClickPairing, EveryKindOfAreaTogglesOncePerDoubleClick) {
     const ClickCase cases[] = {
-        {"single click", {{T, 0, {1}}}},
-        {"double-click reported by the area", {{T, 0, {1}}, {D, 120, {2}}}},
-        {"double-click as two triggers", {{T, 1000, {1}}, {T, 1150, {1, 2}}}},
-        {"two slow clicks", {{T, 0, {1}}, {T, 900, {1}}}},
-        {"second trigger right at the interval", {{T, 0, {1}}, {T, 400, {1, 2}}}},
-        {"second trigger just past the interval", {{T, 0, {1}}, {T, 401, {1}}}},
-        {"triple click as triggers", {{T, 0, {1}}, {T, 100, {1, 2}}, {T, 200, {1}}}},
+        {"single click", {{T, 0, {left}}}},
+        {"double-click reported by the area", {{T, 0, {left}}, {D, 120, {twice}}}},
+        {"double-click as two triggers", {{T, 1000, {left}}, {T, 1150, {left, twice}}}},
+        {"two slow clicks", {{T, 0, {left}}, {T, 900, {left}}}},
+        {"second trigger right at the interval", {{T, 0, {left}}, {T, 400, {left, twice}}}},
+        {"second trigger just past the interval", {{T, 0, {left}}, {T, 401, {left}}}},
+        {"triple click as triggers", {{T, 0, {left}}, {T, 100, {left, twice}}, {T, 200, {left}}}},
         {"two double-clicks as triggers",
-         {{T, 0, {1}}, {T, 100, {1, 2}}, {T, 200, {1}}, {T, 300, {1, 2}}}},
+         {{T, 0, {left}}, {T, 100, {left, twice}}, {T, 200, {left}}, {T, 300, {left, twice}}}},
         {"reported double-click after one made from triggers",
-         {{T, 0, {1}}, {T, 100, {1, 2}}, {D, 110, {}}}},
+         {{T, 0, {left}}, {T, 100, {left, twice}}, {D, 110, {}}}},
         {"reported double-click long after one made from triggers",
-         {{T, 0, {1}}, {T, 100, {1, 2}}, {D, 2000, {2}}}},
-        {"click right after a reported double-click", {{T, 0, {1}}, {D, 100, {2}}, {T, 200, {1}}}},
-        {"double-click with no trigger before it", {{D, 50, {2}}}},
-        {"context request", {{C, 0, {3}}}},
-        {"context request between triggers", {{T, 0, {1}}, {C, 50, {3}}, {T, 100, {1}}}},
-        {"middle click between triggers", {{T, 0, {1}}, {M, 50, {}}, {T, 100, {1}}}},
+         {{T, 0, {left}}, {T, 100, {left, twice}}, {D, 2000, {twice}}}},
+        {"click right after a reported double-click",
+         {{T, 0, {left}}, {D, 100, {twice}}, {T, 200, {left}}}},
+        {"double-click with no trigger before it", {{D, 50, {twice}}}},
+        {"context request", {{C, 0, {menu}}}},
+        {"context request between triggers", {{T, 0, {left}}, {C, 50, {menu}}, {T, 100, {left}}}},
+        {"middle click between triggers", {{T, 0, {left}}, {M, 50, {}}, {T, 100, {left}}}},
     };
     for (const ClickCase& c : cases) {
         TrayClickPairing pairing;

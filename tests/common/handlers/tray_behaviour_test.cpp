@@ -72,20 +72,18 @@ TEST_F(TrayBehaviourTest, TrayEventsToggleOnDoubleClickOnly) {
     struct Case {
         const char* what;
         bool startInTray;
-        int type;
+        TrayEvent event;
         bool expectShown;
         bool expectIcon;
         int expectMenus;
     };
     const Case cases[] = {
-        {"double-click in the tray", true, 2, true, false, 0},
-        {"double-click on the shown window", false, 2, false, true, 0},
-        {"left click in the tray", true, 1, false, true, 0},
-        {"left click on the shown window", false, 1, true, false, 0},
-        {"context request in the tray", true, 3, false, true, 1},
-        {"unknown type 0", true, 0, false, true, 0},
-        {"unknown type 4", true, 4, false, true, 0},
-        {"unknown type -1", false, -1, true, false, 0},
+        {"double-click in the tray", true, TrayEvent::doubleClick, true, false, 0},
+        {"double-click on the shown window", false, TrayEvent::doubleClick, false, true, 0},
+        {"left click in the tray", true, TrayEvent::leftClick, false, true, 0},
+        {"left click on the shown window", false, TrayEvent::leftClick, true, false, 0},
+        {"context request in the tray", true, TrayEvent::context, false, true, 1},
+        {"context request on the shown window", false, TrayEvent::context, true, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -96,7 +94,7 @@ TEST_F(TrayBehaviourTest, TrayEventsToggleOnDoubleClickOnly) {
             system.removeTrayIcon();
         }
         window.trayMenuPopUps = 0;
-        tray().onTrayEvent(c.type);
+        tray().onTrayEvent(c.event);
         EXPECT_EQ(window.shown, c.expectShown);
         EXPECT_EQ(system.trayTip.has_value(), c.expectIcon);
         EXPECT_EQ(window.trayMenuPopUps, c.expectMenus);
@@ -106,15 +104,15 @@ TEST_F(TrayBehaviourTest, TrayEventsToggleOnDoubleClickOnly) {
 
 TEST_F(TrayBehaviourTest, HidingByDoubleClickTakesTheCaptionAsTipOnce) {
     window.captionText = "Vintrale-[00：00：42]";
-    tray().onTrayEvent(2);
+    tray().onTrayEvent(TrayEvent::doubleClick);
     ASSERT_FALSE(window.shown);
     EXPECT_EQ(system.trayTip, "Vintrale-[00：00：42]");
     window.captionText = "Vintrale-[00：00：43]";
     EXPECT_EQ(system.trayTip, "Vintrale-[00：00：42]");
 
-    tray().onTrayEvent(2);
+    tray().onTrayEvent(TrayEvent::doubleClick);
     window.captionText.clear();
-    tray().onTrayEvent(2);
+    tray().onTrayEvent(TrayEvent::doubleClick);
     EXPECT_EQ(system.trayTip, "");
 }
 

@@ -132,6 +132,11 @@ protected:
         TrayProgram::TearDown();
     }
     QMenu* menu() { return window().trayMenu(); }
+    // A context request on the icon, as the notification area reports it.
+    void requestMenu() {
+        emit tray().systemTrayIcon()->activated(QSystemTrayIcon::Context);
+        QCoreApplication::processEvents();
+    }
     void choose(QAction* item, Qt::MouseButton button) {
         ASSERT_TRUE(menu()->isVisible());
         QTest::mouseClick(menu(), button, {}, menu()->actionGeometry(item).center());
@@ -142,7 +147,7 @@ protected:
 
 TEST_F(TrayMenu, PopsUpBesideTheCursorWithBothItems) {
     closeToTray();
-    emit tray().trayEvent(3);
+    requestMenu();
     ASSERT_TRUE(menu()->isVisible());
     EXPECT_EQ(menu()->pos(), cursorAt + QPoint(3, 3));
     ASSERT_EQ(menu()->actions().size(), 2);
@@ -153,7 +158,7 @@ TEST_F(TrayMenu, PopsUpBesideTheCursorWithBothItems) {
 
 TEST_F(TrayMenu, DismissedWithoutAChoiceChangesNothing) {
     closeToTray();
-    emit tray().trayEvent(3);
+    requestMenu();
     ASSERT_TRUE(menu()->isVisible());
     QTest::keyClick(menu(), Qt::Key_Escape);
     QCoreApplication::processEvents();
@@ -167,7 +172,7 @@ TEST_F(TrayMenu, ShowWindowBringsItBackWithEitherButton) {
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         SCOPED_TRACE(button);
         closeToTray();
-        emit tray().trayEvent(3);
+        requestMenu();
         choose(window().showWindowItem(), button);
         EXPECT_TRUE(window().isShownOnScreen());
         EXPECT_FALSE(tray().isShown());
@@ -177,7 +182,7 @@ TEST_F(TrayMenu, ShowWindowBringsItBackWithEitherButton) {
 TEST_F(TrayMenu, ExitEndsWithoutAQuestionAndTakesTheIcon) {
     closeToTray();
     QSignalSpy ended(&window(), &MainWindow::closedForGood);
-    emit tray().trayEvent(3);
+    requestMenu();
     choose(window().exitItem(), Qt::LeftButton);
     QCoreApplication::processEvents(); // the destruction is queued
     EXPECT_TRUE(shown.empty());

@@ -5,20 +5,12 @@
 #include <QBuffer>
 #include <QIcon>
 #include <QImage>
-#include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace vintrale {
 namespace {
-
-QList<int> deliveredTypes(QSignalSpy& spy) {
-    QList<int> types;
-    for (const QList<QVariant>& arguments : std::as_const(spy)) {
-        types.append(arguments.at(0).toInt());
-    }
-    return types;
-}
 
 TEST(CarriedIcons, LoadFromTheProgramItself) {
     for (const char* path : {windowIconResource, trayIconResource}) {
@@ -34,9 +26,19 @@ TEST(CarriedIcons, LoadFromTheProgramItself) {
     EXPECT_TRUE(carriedFile(QStringLiteral(":/icons/none.ico")).isEmpty());
 }
 
+// An icon whose tray events are recorded as the program's events take them.
 class TrayIconTest : public ::testing::Test {
 protected:
+    TrayIconTest() {
+        events.trayEvent = [this](TrayEvent event) {
+            delivered.push_back(event);
+        };
+        tray.raiseEventsThrough(&events);
+    }
+
     TrayIcon tray;
+    ProgramEvents events;
+    std::vector<TrayEvent> delivered;
 };
 
 TEST_F(TrayIconTest, StartsWithoutIconAndRemovingNothingDoesNothing) {
@@ -112,11 +114,13 @@ TEST_F(TrayIconTest, TipKeepsAtMost62BytesOfWholeCharacters) {
 TEST_F(TrayIconTest, ActivationsBecomeTrayEventsFromTheEventLoop) {
     struct ActivationCase {
         QSystemTrayIcon::ActivationReason reason;
-        QList<int> expected;
+        std::vector<TrayEvent> expected;
     };
     const ActivationCase cases[] = {
-        {QSystemTrayIcon::Trigger, {1}}, {QSystemTrayIcon::DoubleClick, {2}},
-        {QSystemTrayIcon::Context, {3}}, {QSystemTrayIcon::MiddleClick, {}},
+        {QSystemTrayIcon::Trigger, {TrayEvent::leftClick}},
+        {QSystemTrayIcon::DoubleClick, {TrayEvent::doubleClick}},
+        {QSystemTrayIcon::Context, {TrayEvent::context}},
+        {QSystemTrayIcon::MiddleClick, {}},
         {QSystemTrayIcon::Unknown, {}},
     };
     std::int64_t now = 0;
@@ -124,11 +128,11 @@ TEST_F(TrayIconTest, ActivationsBecomeTrayEventsFromTheEventLoop) {
     tray.setTrayIcon(trayIconData(), QStringLiteral("Vintrale"));
     for (const ActivationCase& c : cases) {
         now += 10'000; // far apart: no two of them pair up
-        QSignalSpy spy(&tray, &TrayIcon::trayEvent);
+        delivered.clear();
         emit tray.systemTrayIcon()->activated(c.reason);
-        EXPECT_EQ(spy.count(), 0) << "not from inside the notification area's handling";
+        EXPECT_TRUE(delivered.empty()) << "not from inside the notification area's handling";
         QCoreApplication::processEvents();
-        EXPECT_EQ(deliveredTypes(spy), c.expected) << c.reason;
+        EXPECT_EQ(delivered, c.expected) << c.reason;
     }
 }
 
@@ -136,17 +140,19 @@ TEST_F(TrayIconTest, TwoQuickTriggersAlsoMakeADoubleClick) {
     std::int64_t now = 5'000;
     tray.setClockForTests([&now] { return now; });
     tray.setTrayIcon(trayIconData(), QStringLiteral("Vintrale"));
-    QSignalSpy spy(&tray, &TrayIcon::trayEvent);
     emit tray.systemTrayIcon()->activated(QSystemTrayIcon::Trigger);
     now += QApplication::doubleClickInterval() / 2;
     emit tray.systemTrayIcon()->activated(QSystemTrayIcon::Trigger);
     QCoreApplication::processEvents();
-    EXPECT_EQ(deliveredTypes(spy), QList<int>({1, 1, 2}));
+    EXPECT_EQ(delivered, (std::vector<TrayEvent>{TrayEvent::leftClick, TrayEvent::leftClick,
+                                                 TrayEvent::doubleClick}));
 }
 
 TEST_F(TrayIconTest, AHandlerMayDropTheIconThatWasClicked) {
     tray.setTrayIcon(trayIconData(), QStringLiteral("Vintrale"));
-    QObject::connect(&tray, &TrayIcon::trayEvent, &tray, [this](int) { tray.removeTrayIcon(); });
+    events.trayEvent = [this](TrayEvent) {
+        tray.removeTrayIcon();
+    };
     emit tray.systemTrayIcon()->activated(QSystemTrayIcon::DoubleClick);
     QCoreApplication::processEvents();
     EXPECT_FALSE(tray.isShown());

@@ -5,7 +5,6 @@
 #include "common/lottery/random_source.h"
 #include "qt/results_box/results_box.h"
 #include "qt/window/main_window.h"
-#include "qt/window/window_layer.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -27,14 +26,13 @@ struct StandingClock {
     }
 };
 
-// The refresh writing into the Qt window through its window layer, with the formats at their
+// The refresh writing into the Qt window as its window layer, with the formats at their
 // final values and the window shown, as after start-up.
 class DrawFixture : public ::testing::Test {
 protected:
     DrawFixture() {
         formats.redFormat = std::make_unique<CharFormat>(CharFormat{"宋体", 16, 0, 0, pureRed});
         formats.blueFormat = std::make_unique<CharFormat>(CharFormat{"宋体", 16, 0, 0, pureBlue});
-        layer.attach(window);
         window.setShownOnScreen(true);
         // Ticks come when the test says; a real one falling into a slow step would add a tick.
         window.churnTimer().setDrivenByHand(true);
@@ -50,8 +48,7 @@ protected:
     RandomSource random{&StandingClock::read, &clock};
     CharFormats formats;
     MainWindow window;
-    QtWindowLayer layer;
-    ResultsDisplay results{layer, formats, random};
+    ResultsDisplay results{window, formats, random};
 };
 
 } // namespace vintrale

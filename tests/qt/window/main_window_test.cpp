@@ -252,10 +252,10 @@ TEST_F(StartedProgram, EnterInTheResultsBoxAddsALine) {
 
 TEST_F(StartedProgram, EscAsksToCloseFromAnyControl) {
     int asked = 0;
-    window().setCloseQuery([&asked] {
+    window().events().closeQuery = [&asked] {
         ++asked;
         return false; // refuse, so the window stays for the next key
-    });
+    };
     const char* focusable[] = {"编辑框2", "按钮1", "超级编辑框1", "选择框1", "编辑框1", "标签1"};
     for (const char* name : focusable) {
         control<QWidget>(name)->setFocus();
@@ -267,22 +267,27 @@ TEST_F(StartedProgram, EscAsksToCloseFromAnyControl) {
 }
 
 TEST_F(StartedProgram, AnAcceptedCloseDestroysTheWindowOnce) {
-    QSignalSpy destroying(&window(), &MainWindow::aboutToCloseForGood);
+    int destroying = 0;
+    window().events().destroying = [&destroying] {
+        ++destroying;
+    };
     QSignalSpy destroyed(&window(), &MainWindow::closedForGood);
-    window().setCloseQuery([] { return true; });
+    window().events().closeQuery = [] {
+        return true;
+    };
     EXPECT_TRUE(window().requestClose());
     EXPECT_TRUE(window().isClosedForGood());
     EXPECT_FALSE(window().isVisible());
-    EXPECT_EQ(destroying.count(), 1);
+    EXPECT_EQ(destroying, 1);
     EXPECT_EQ(destroyed.count(), 1);
 }
 
 TEST_F(StartedProgram, QueuedDestructionWaitsForTheEventLoopAndAsksNothing) {
     int asked = 0;
-    window().setCloseQuery([&asked] {
+    window().events().closeQuery = [&asked] {
         ++asked;
         return false;
-    });
+    };
     QSignalSpy destroyed(&window(), &MainWindow::closedForGood);
     window().destroyQueued();
     EXPECT_FALSE(window().isClosedForGood());

@@ -172,7 +172,10 @@ protected:
               ++iconsMade_;
               return CopyIcon(LoadIconW(nullptr, IDI_APPLICATION));
           }) {
-        icon_.setEventHandler([this](int type) { events_.push_back(type); });
+        events_.trayEvent = [this](TrayEvent event) {
+            delivered_.push_back(event);
+        };
+        icon_.raiseEventsThrough(&events_);
     }
 
     void notify(UINT notification) {
@@ -180,7 +183,8 @@ protected:
     }
 
     int iconsMade_ = 0;
-    std::vector<int> events_;
+    ProgramEvents events_;
+    std::vector<TrayEvent> delivered_;
     TrayIcon icon_;
 };
 
@@ -208,24 +212,27 @@ TEST_F(TrayIconTest, NoIconToShowMeansNoEntry) {
     EXPECT_FALSE(iconless.isShown());
 }
 
-TEST_F(TrayIconTest, ClicksOnTheIconReachTheHandlerAsEventTypes) {
+TEST_F(TrayIconTest, ClicksOnTheIconReachTheHandlerAsTrayEvents) {
     icon_.show("Vintrale");
     // A double-click as the notification area reports it, then a right click.
     for (const UINT notification : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP,
                                     WM_RBUTTONDOWN, WM_RBUTTONUP, WM_MOUSEMOVE}) {
         notify(notification);
     }
-    EXPECT_EQ(events_, (std::vector<int>{1, 2, 1, 3}));
+    EXPECT_EQ(delivered_, (std::vector<TrayEvent>{TrayEvent::leftClick, TrayEvent::doubleClick,
+                                                  TrayEvent::leftClick, TrayEvent::context}));
 
     // Another entry's number is not ours.
-    events_.clear();
+    delivered_.clear();
     SendMessageW(icon_.window(), trayCallbackMessage, trayIconId + 1, WM_LBUTTONDBLCLK);
-    EXPECT_TRUE(events_.empty());
+    EXPECT_TRUE(delivered_.empty());
 }
 
 TEST_F(TrayIconTest, ANewTaskbarGetsTheIconAgainAndIsReported) {
     std::vector<bool> reports;
-    icon_.setAvailabilityHandler([&](bool available) { reports.push_back(available); });
+    events_.trayAvailabilityChanged = [&](bool available) {
+        reports.push_back(available);
+    };
     icon_.show("Vintrale");
     const bool before = isTrayAvailable();
     SendMessageW(icon_.window(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);

@@ -33,7 +33,10 @@ protected:
                               return message == NIM_DELETE || accepts_.contains(message);
                           },
                           [this] { return openShellProcess(); }, retryPeriodMs}) {
-        icon_.setAvailabilityHandler([this](bool available) { reports_.push_back(available); });
+        events_.trayAvailabilityChanged = [this](bool available) {
+            reports_.push_back(available);
+        };
+        icon_.raiseEventsThrough(&events_);
     }
     ~TrayShellTest() override { CloseHandle(shellProcess_); }
     void SetUp() override { ASSERT_TRUE(desktopTrayUp_) << "the desktop's tray never came"; }
@@ -69,6 +72,7 @@ protected:
     std::vector<DWORD> calls_;
     NOTIFYICONDATAW told_{};
     std::vector<bool> reports_;
+    ProgramEvents events_;
     TrayIcon icon_;
 };
 

@@ -45,7 +45,7 @@ protected:
     }
 
     MainWindow& window() { return program.mainWindow(); }
-    WindowLayer& layer() { return program.windowLayer(); }
+    vintrale::WindowLayer& layer() { return program.mainWindow(); }
     HWND control(std::string_view name) { return window().control(name); }
     // The names as a test writes them, beside the texts it reads from the controls.
     HWND control(std::wstring_view name) { return window().control(utf8Text(name)); }

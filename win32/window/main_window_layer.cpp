@@ -1,5 +1,3 @@
-#include "win32/window/window_layer.h"
-
 #include "win32/results_box/results_box_control.h"
 #include "win32/system/wide_text.h"
 #include "win32/window/main_window.h"
@@ -94,54 +92,46 @@ BoxFormat boxFormatOf(const CharFormat& format) {
             format.effects & 31u, format.color};
 }
 
-std::string WindowLayer::caption() const {
-    return textOf(window_.handle());
+std::string MainWindow::caption() const {
+    return textOf(handle());
 }
 
-void WindowLayer::setCaption(std::string_view caption) {
-    if (window_.handle() != nullptr) {
-        SetWindowTextW(window_.handle(), wideText(caption).c_str());
+void MainWindow::setCaption(std::string_view caption) {
+    if (handle() != nullptr) {
+        SetWindowTextW(handle(), wideText(caption).c_str());
     }
 }
 
-bool WindowLayer::isShownOnScreen() const {
-    return window_.isShownOnScreen();
-}
-
-void WindowLayer::setShownOnScreen(bool shown) {
-    window_.setShownOnScreen(shown);
-}
-
-void WindowLayer::minimise() {
-    if (window_.handle() != nullptr) {
-        ShowWindow(window_.handle(), SW_SHOWMINNOACTIVE);
+void MainWindow::minimise() {
+    if (handle() != nullptr) {
+        ShowWindow(handle(), SW_SHOWMINNOACTIVE);
     }
 }
 
-void WindowLayer::setButtonCaption(Button button, std::string_view caption) {
-    if (HWND control = window_.control(roleOfButton(button))) {
-        SetWindowTextW(control, wideText(caption).c_str());
+void MainWindow::setButtonCaption(Button button, std::string_view caption) {
+    if (HWND pushButton = control(roleOfButton(button))) {
+        SetWindowTextW(pushButton, wideText(caption).c_str());
     }
 }
 
-bool WindowLayer::isTimedModeChecked() const {
-    HWND check = window_.control(ControlRole::timedModeCheck);
+bool MainWindow::isTimedModeChecked() const {
+    HWND check = control(ControlRole::timedModeCheck);
     return check != nullptr && askControlClass(check, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-std::string WindowLayer::editText(EditBox box) const {
+std::string MainWindow::editText(EditBox box) const {
     return controlText(
-        window_.control(box == EditBox::count ? ControlRole::countEdit : ControlRole::secondsEdit));
+        control(box == EditBox::count ? ControlRole::countEdit : ControlRole::secondsEdit));
 }
 
-void WindowLayer::focusCountLabel() {
-    if (HWND label = window_.control(ControlRole::countLabel)) {
-        window_.focusControl(label);
+void MainWindow::focusCountLabel() {
+    if (HWND label = control(ControlRole::countLabel)) {
+        focusControl(label);
     }
 }
 
-void WindowLayer::replaceResults(const std::function<void(ResultsEdit&)>& write) {
-    ResultsBoxControl* box = window_.resultsBox();
+void MainWindow::replaceResults(const std::function<void(ResultsEdit&)>& write) {
+    ResultsBoxControl* box = resultsBox();
     if (box == nullptr) {
         return;
     }
@@ -151,25 +141,25 @@ void WindowLayer::replaceResults(const std::function<void(ResultsEdit&)>& write)
     box->endReplace();
 }
 
-std::string WindowLayer::resultsText() const {
-    const ResultsBoxControl* box = window_.resultsBox();
+std::string MainWindow::resultsText() const {
+    const ResultsBoxControl* box = resultsBox();
     return box != nullptr ? utf8Text(box->text()) : std::string();
 }
 
-int WindowLayer::timerPeriod() const {
-    return window_.churnTimer().period();
+int MainWindow::timerPeriod() const {
+    return timer_.period();
 }
 
-void WindowLayer::setTimerPeriod(int milliseconds) {
-    window_.churnTimer().setPeriod(milliseconds);
+void MainWindow::setTimerPeriod(int milliseconds) {
+    timer_.setPeriod(milliseconds);
 }
 
-void WindowLayer::postTimerExpiry() {
-    window_.churnTimer().postExpiry();
+void MainWindow::postTimerExpiry() {
+    timer_.postExpiry();
 }
 
 // Everything waiting now runs; a quit request is left where it is, for the program's loop.
-void WindowLayer::runPendingEvents() {
+void MainWindow::runPendingEvents() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
         if (message.message == WM_QUIT) {
@@ -179,24 +169,12 @@ void WindowLayer::runPendingEvents() {
         // A box opened inside a tick runs this step from its own loop; its keys (Return, Esc,
         // the arrows) must reach it as its own loop would hand them on, or they are lost.
         HWND box = dialogHolding(message.hwnd);
-        if (box != nullptr && box != window_.handle() && IsDialogMessageW(box, &message) != FALSE) {
+        if (box != nullptr && box != handle() && IsDialogMessageW(box, &message) != FALSE) {
             continue;
         }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-}
-
-void WindowLayer::setTrayMenuVisible(bool visible) {
-    window_.setTrayMenuVisible(visible);
-}
-
-void WindowLayer::popUpTrayMenu() {
-    window_.popUpTrayMenu();
-}
-
-void WindowLayer::destroyQueued() {
-    window_.destroyQueued();
 }
 
 } // namespace vintrale::win32
