@@ -14,7 +14,7 @@
 #include "qt/posix/boot_clock.h"
 #endif
 
-namespace vintrale::bench {
+namespace vintrale::qt::bench {
 
 namespace {
 
@@ -75,4 +75,4 @@ double drawMilliseconds(int count) {
     return elapsed;
 }
 
-} // namespace vintrale::bench
+} // namespace vintrale::qt::bench

@@ -18,7 +18,8 @@
 #include <vector>
 
 using namespace vintrale;
-using namespace vintrale::bench;
+using namespace vintrale::qt;
+using namespace vintrale::qt::bench;
 
 namespace {
 

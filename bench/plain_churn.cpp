@@ -25,7 +25,7 @@ QTextCharFormat songFormat(Qt::GlobalColor colour) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    vintrale::registerFontSubstitutes();
+    vintrale::qt::registerFontSubstitutes();
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Vintrale plain churn"));

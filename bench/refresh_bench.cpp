@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace vintrale::bench {
+namespace vintrale::qt::bench {
 
 namespace {
 
@@ -192,4 +192,4 @@ double residentMegabytes() {
     return 0.0;
 }
 
-} // namespace vintrale::bench
+} // namespace vintrale::qt::bench

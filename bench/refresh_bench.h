@@ -11,7 +11,7 @@
 #include <QTextEdit>
 #include <cstdint>
 
-namespace vintrale::bench {
+namespace vintrale::qt::bench {
 
 // Counts the box's paints, so the bench can tell it really measured one per refresh.
 class PaintCounter : public QObject {
@@ -74,4 +74,4 @@ private:
     QTextEdit bestRichBox_;
 };
 
-} // namespace vintrale::bench
+} // namespace vintrale::qt::bench

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <vector>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -114,4 +114,4 @@ void DisplayWatch::release() {
     }
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // Qt ends a start that finds no usable display (none named, one that cannot be reached, a
 // platform plugin that cannot start) with a fatal message and an abort: a core dump, status 134,
@@ -24,4 +24,4 @@ private:
     bool watching_ = true;
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -8,7 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -74,4 +74,4 @@ void EndOnSignals::drain() {
     }
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

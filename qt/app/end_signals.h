@@ -5,7 +5,7 @@
 
 class QSocketNotifier;
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // SIGTERM and SIGINT (a shutdown, `kill`, Ctrl+C in a terminal) are caught from construction on,
 // so that none of them finds the program with its default handling still in place and ends it
@@ -31,4 +31,4 @@ private:
     QPointer<QSocketNotifier> notifier_;
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

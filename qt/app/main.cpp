@@ -1,5 +1,5 @@
 #include "qt/app/program.h"
 
 int main(int argc, char** argv) {
-    return vintrale::startRoutine(argc > 0 ? argv[0] : nullptr);
+    return vintrale::qt::startRoutine(argc > 0 ? argv[0] : nullptr);
 }

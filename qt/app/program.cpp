@@ -6,7 +6,7 @@
 
 #include <new>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 Program::Program(ProgramLocation location, StartupSteps startupSteps)
     : location_(std::move(location)), startupSteps_(startupSteps) {}
@@ -59,4 +59,4 @@ void Program::createMainWindowOrThrow() {
     new SessionEnd(mainWindow_.get(), events);
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // The program with its Qt front end: the system layer, the main window, which is the handlers'
 // window layer, and the handlers, bound to the window's, the tray icon's and the session's events
@@ -29,7 +29,7 @@ public:
     void exitCleanup();
 
     const ProgramLocation& location() const { return location_; }
-    QtSystemLayer& system() { return system_; }
+    SystemLayer& system() { return system_; }
     TrayIcon& trayIcon() { return system_.trayIcon(); }
     // The window and the handlers exist from createMainWindow or loadMainWindow on.
     bool hasMainWindow() const { return mainWindow_ != nullptr; }
@@ -45,7 +45,7 @@ public:
 private:
     void createMainWindowOrThrow();
 
-    QtSystemLayer system_;
+    SystemLayer system_;
     ProgramLocation location_;
     StartupSteps startupSteps_;
     // The handlers are made over the window, which needs the application first and whose want of
@@ -61,4 +61,4 @@ private:
 // looked at.
 int startRoutine(const char* programName);
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -29,4 +29,4 @@ void QtStartSettings::restore() {
     }
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // A setting Qt reads from the environment once, while the application object is made, chosen
 // for a program whose work is a small repaint ten times a second: QT_XCB_NO_MITSHM, so that on X11
@@ -24,4 +24,4 @@ private:
     bool setHere_ = false;
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

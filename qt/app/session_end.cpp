@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 SessionEnd::SessionEnd(QObject* parent, const ProgramEvents& events)
     : QObject(parent), events_(events) {
@@ -45,4 +45,4 @@ bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -6,7 +6,7 @@
 
 class QSessionManager;
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // The desktop session's end as the X session manager tells it through Qt. The manager first asks
 // whether the program may end (Qt's commitDataRequest); once every program has agreed it tells
@@ -30,4 +30,4 @@ private:
     const ProgramEvents& events_;
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -17,7 +17,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -95,4 +95,4 @@ int startRoutine(const char* programName) {
     return 0;
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

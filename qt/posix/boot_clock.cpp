@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -44,4 +44,4 @@ std::uint32_t readBootClock(void* /*context*/) {
     return millisecondsSinceBoot();
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

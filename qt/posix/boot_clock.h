@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // Milliseconds since the system started, suspend included, wrapping after 2^32 ms. The one and
 // only place the program reads this clock.
@@ -11,4 +11,4 @@ std::uint32_t millisecondsSinceBoot();
 // The same in the shape the random source reads a clock; the context is not used.
 std::uint32_t readBootClock(void* context);
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -221,4 +221,4 @@ bool writeNewFileAtomically(const std::string& path, const FileFiller& fill, mod
     return writeNewFileThroughTemporaryName(path, fill, mode);
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

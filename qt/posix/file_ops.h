@@ -6,7 +6,7 @@
 #include <string>
 #include <sys/types.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // True when the folder holds an entry of that name, whatever it is: a file, a folder, or a link,
 // even a link that points nowhere. Only the name is looked at, never the content.
@@ -51,4 +51,4 @@ bool isWholeSharedObject(int fd);
 // Writes all bytes to fd, retrying short writes and interruptions.
 bool writeAll(int fd, std::span<const std::byte> bytes);
 
-} // namespace vintrale
+} // namespace vintrale::qt

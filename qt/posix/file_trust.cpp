@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unistd.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 OwnedFd::~OwnedFd() {
     if (fd_ >= 0) {
@@ -152,4 +152,4 @@ bool isTrustedFolderForOwnFile(const std::string& folder, uid_t user) {
            isTrustedFolderForOwnFile(status, user);
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // An open file descriptor, closed when it goes out of scope. -1 holds nothing.
 class OwnedFd {
@@ -57,4 +57,4 @@ bool mayReplaceEntry(const std::string& folder, const std::string& name, uid_t u
 // True when `folder` exists and passes isTrustedFolderForOwnFile for `user`.
 bool isTrustedFolderForOwnFile(const std::string& folder, uid_t user);
 
-} // namespace vintrale
+} // namespace vintrale::qt

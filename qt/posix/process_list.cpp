@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unistd.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -118,4 +118,4 @@ std::vector<ProcessEntry> listProcesses(const std::string& procRoot) {
     return processes;
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

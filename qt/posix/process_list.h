@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // A snapshot of the running processes, in the order the system lists them. The name is the
 // executable's file name where its link can be read, else the file name of the first word of the
@@ -21,4 +21,4 @@ std::vector<ProcessEntry> listProcesses(const std::string& procRoot = "/proc");
 // name it had.
 std::string_view withoutDeletedMark(std::string_view path);
 
-} // namespace vintrale
+} // namespace vintrale::qt

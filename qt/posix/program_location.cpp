@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 ProgramLocation splitExecutablePath(std::string_view path) {
     const std::size_t slash = path.rfind('/');
@@ -31,4 +31,4 @@ std::optional<std::string> workingFolderOf(const ProgramLocation& location) {
     return location.directory->empty() ? std::string("/") : *location.directory;
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // Splits an absolute executable path at its last '/'. "/opt/v/vintrale" -> {"/opt/v", "vintrale"};
 // "/vintrale" -> {"", "vintrale"}, so directory + "/" + name always rebuilds the path.
@@ -19,4 +19,4 @@ ProgramLocation currentProgramLocation();
 // folder, none when it is unknown.
 std::optional<std::string> workingFolderOf(const ProgramLocation& location);
 
-} // namespace vintrale
+} // namespace vintrale::qt

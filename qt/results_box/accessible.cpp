@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -154,11 +154,11 @@ void ResultsBoxAccessible::replaceText(int startOffset, int endOffset, const QSt
     box()->typeText(text);
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt
 
 // The results box's side: what it tells assistive technology, and when.
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -220,4 +220,4 @@ void ResultsBox::announceContent() {
     tellCaretMoved();
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 class ResultsBox;
 
@@ -46,4 +46,4 @@ private:
     ResultsBox* box() const;
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

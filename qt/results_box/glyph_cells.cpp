@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -154,4 +154,4 @@ bool GlyphCells::draw(QPainter& painter, QPointF at, const PlainLine& line, cons
     return true;
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -9,7 +9,7 @@
 
 class QPainter;
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // Plain lines drawn as pictures. Blending a glyph's edges into the background is most of what
 // drawing a ticket line costs, and a run draws the same few dozen glyphs ten times a second; so
@@ -53,4 +53,4 @@ private:
     QImage line_;
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -12,7 +12,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 ResultsBoxInput::ResultsBoxInput(ResultsBox& box, const ResultsBoxModel& content,
                                  const Caret& caret, Editor<char16_t>& editor, ResultsBoxView& view)
@@ -187,4 +187,4 @@ QVariant ResultsBoxInput::inputMethodQuery(Qt::InputMethodQuery query) const {
     }
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -11,7 +11,7 @@ class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
 
-namespace vintrale {
+namespace vintrale::qt {
 
 class ResultsBox;
 class ResultsBoxView;
@@ -49,4 +49,4 @@ private:
     ResultsBoxView& view_;
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

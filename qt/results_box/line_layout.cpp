@@ -3,7 +3,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 LineLayout::LineLayout() = default;
 
@@ -82,4 +82,4 @@ qreal LineLayout::heightOf(const Frame& frame, int line) {
     return last.y() + last.height();
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -11,7 +11,7 @@
 class QPaintDevice;
 class QTextLayout;
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // The lines of the results box as they are drawn, made only for the lines asked about and kept
 // until the text, the width or the font changes: a plain line (printable ASCII in plain formats)
@@ -52,4 +52,4 @@ private:
     std::unordered_map<int, std::optional<PlainLine>> plainLines_;
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

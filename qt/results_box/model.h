@@ -6,7 +6,7 @@
 #include <QTextCharFormat>
 #include <string_view>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // What the results box holds: its text in Qt's code units, and a QTextCharFormat for every
 // character.
@@ -21,4 +21,4 @@ inline std::u16string_view modelView(QStringView text) {
     return {text.utf16(), static_cast<std::size_t>(text.size())};
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -252,4 +252,4 @@ std::optional<PlainGlyphs::Metrics> PlainGlyphs::metricsOf(const std::vector<int
     return result;
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

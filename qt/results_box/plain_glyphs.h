@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // A line of the results box drawn from glyphs kept per format, without shaping it: the pieces
 // to draw, its height and baseline as a text layout gives them.
@@ -77,4 +77,4 @@ private:
     std::map<std::vector<int>, std::optional<Metrics>> metrics_;
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -9,7 +9,7 @@
 #include <QScrollBar>
 #include <QTimerEvent>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 ResultsBox::ResultsBox(const QString& text, QWidget* parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -211,4 +211,4 @@ void ResultsBox::timerEvent(QTimerEvent* event) {
     }
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -9,7 +9,7 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // The results box 超级编辑框1: a multi-line box of plain characters, each with its own format.
 // It offers what the number draw asks of a rich-text box (replace the whole content, apply a
@@ -128,4 +128,4 @@ private:
     QString announcedText_;
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -9,7 +9,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -340,4 +340,4 @@ bool ResultsBoxView::blinkTimerFired(int timerId) {
     return true;
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -13,7 +13,7 @@ class QAbstractScrollArea;
 class QPaintEvent;
 class QTextLayout;
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // How the results box shows its text and where things are in it: the lines laid out, the scroll
 // position, painting, the blinking insertion point, and the answers to "where is this position"
@@ -112,4 +112,4 @@ private:
     bool cursorShown_ = false;
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -7,7 +7,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 QRect ResultsBoxView::cursorRect() const {
     const QRect rect = positionRect(caret_.position(), 1);
@@ -94,4 +94,4 @@ int ResultsBoxView::offsetNear(int line, int row, double x) {
     return layoutOf(line).lineAt(row).xToCursor(x);
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

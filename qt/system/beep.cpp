@@ -4,7 +4,7 @@
 #include <canberra.h>
 #include <memory>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -48,4 +48,4 @@ void beep() {
     }
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

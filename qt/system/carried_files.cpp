@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 QByteArray carriedFile(const QString& resourcePath) {
     QFile file(resourcePath);
@@ -12,4 +12,4 @@ QByteArray carriedFile(const QString& resourcePath) {
     return file.readAll();
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -11,7 +11,7 @@ static void registerSkinResources() {
     Q_INIT_RESOURCE(vintrale_skin);
 }
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -42,4 +42,4 @@ QByteArray skinData() {
     return carried(":/skin/skinData");
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // What the executable carries: the engine library, byte for byte, and the skin data.
 QByteArray skinLibraryBytes();
@@ -12,4 +12,4 @@ QByteArray skinData();
 // test engine can pass the rule that only the carried engine is loaded.
 void setCarriedEngineForTests(QByteArray engine);
 
-} // namespace vintrale
+} // namespace vintrale::qt

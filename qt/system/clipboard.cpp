@@ -3,7 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -40,4 +40,4 @@ bool putClipboardText(const QString& text) {
     return clipboard->text(QClipboard::Clipboard) == text;
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

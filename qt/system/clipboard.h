@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // Puts text on the clipboard as plain text, replacing whatever it held in every format. True only
 // when the clipboard really holds it afterwards: where the desktop tracks clipboard ownership we
@@ -14,4 +14,4 @@ bool putClipboardText(const QString& text);
 // another program holds on to the clipboard.
 void setClipboardRefusedForTests(bool refused);
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -26,4 +26,4 @@ void endFatally() {
     std::_Exit(-1);
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

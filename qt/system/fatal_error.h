@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // For errors the program cannot go on from: an error box naming what went wrong, then the
 // process ends at once with exit status 255, skipping the orderly clean-up.
@@ -16,4 +16,4 @@ bool isEndingFatally();
 // handler, no static destructor, no clean-up).
 [[noreturn]] void endFatally();
 
-} // namespace vintrale
+} // namespace vintrale::qt

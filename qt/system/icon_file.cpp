@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPixmap>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // Only an icon file counts: data in any other image format is no icon, as unreadable data is.
 QIcon iconFromFileData(const QByteArray& data) {
@@ -17,4 +17,4 @@ QIcon iconFromFileData(const QByteArray& data) {
     return {QPixmap::fromImage(image)};
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

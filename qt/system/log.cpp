@@ -9,7 +9,7 @@ Q_LOGGING_CATEGORY(vintraleStart, "vintrale.start", QtCriticalMsg)
 Q_LOGGING_CATEGORY(vintraleSkin, "vintrale.skin", QtCriticalMsg)
 Q_LOGGING_CATEGORY(vintraleShell, "vintrale.shell", QtCriticalMsg)
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -43,4 +43,4 @@ ReasonSink& logReasons() {
     return reasons;
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -12,7 +12,7 @@ Q_DECLARE_LOGGING_CATEGORY(vintraleStart)
 Q_DECLARE_LOGGING_CATEGORY(vintraleSkin)
 Q_DECLARE_LOGGING_CATEGORY(vintraleShell)
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // The reasons the handlers and this front end note, each a warning in its topic's category.
 class LogReasons final : public ReasonSink {
@@ -23,4 +23,4 @@ public:
 // The one the program notes through: the categories are the process's own anyway.
 ReasonSink& logReasons();
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -92,4 +92,4 @@ MessageAnswer showMessageBox(const QString& text, const QString& caption, Messag
     return MessageAnswer::ok;
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

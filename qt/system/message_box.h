@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 struct MessageBoxRequest {
     QString text;
@@ -28,4 +28,4 @@ int messageBoxesOpen();
 using MessageBoxScript = std::function<MessageAnswer(const MessageBoxRequest&)>;
 void setMessageBoxScript(MessageBoxScript script);
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 bool openWithShell(const QString& operation, const QString& target,
                    [[maybe_unused]] const QString& parameterText) {
@@ -19,4 +19,4 @@ bool openWithShell(const QString& operation, const QString& target,
     return QDesktopServices::openUrl(url);
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // The desktop's "open" on a web address: the user's browser shows the page; we do not wait for
 // it. Other operations are not offered here and give false. The parameter text, which some
@@ -12,4 +12,4 @@ namespace vintrale {
 // the page is not known here.
 bool openWithShell(const QString& operation, const QString& target, const QString& parameterText);
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -7,7 +7,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -103,4 +103,4 @@ EngineLoader::AttachRes EngineLoader::entryPoint(const Module& module, ReasonSin
     return reinterpret_cast<AttachRes>(function);
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // The skin engine's file name. The leading dot hides it in the program's folder.
 inline constexpr std::string_view skinLibraryFileName = ".SkinH_EL.so";
@@ -52,4 +52,4 @@ struct EngineLoader {
 
 using SkinEngine = SkinEngineBinding<EngineLoader>;
 
-} // namespace vintrale
+} // namespace vintrale::qt

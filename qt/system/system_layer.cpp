@@ -19,7 +19,7 @@
 #include <unistd.h>
 #include <utility>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -29,78 +29,78 @@ std::span<const std::byte> bytesOf(const QByteArray& data) {
 
 } // namespace
 
-MessageAnswer QtSystemLayer::showMessageBox(std::string_view text, std::string_view caption,
-                                            MessageStyle style) {
-    return vintrale::showMessageBox(toQString(text), toQString(caption), style);
+MessageAnswer SystemLayer::showMessageBox(std::string_view text, std::string_view caption,
+                                          MessageStyle style) {
+    return vintrale::qt::showMessageBox(toQString(text), toQString(caption), style);
 }
 
-int QtSystemLayer::messageBoxesOpen() const {
-    return vintrale::messageBoxesOpen();
+int SystemLayer::messageBoxesOpen() const {
+    return vintrale::qt::messageBoxesOpen();
 }
 
-void QtSystemLayer::fatalError(std::string_view message) {
-    vintrale::fatalError(toQString(message));
+void SystemLayer::fatalError(std::string_view message) {
+    vintrale::qt::fatalError(toQString(message));
 }
 
-void QtSystemLayer::beep() {
-    vintrale::beep();
+void SystemLayer::beep() {
+    vintrale::qt::beep();
 }
 
-BootClock QtSystemLayer::bootClock() {
+BootClock SystemLayer::bootClock() {
     return {&readBootClock, nullptr};
 }
 
-bool QtSystemLayer::putClipboardText(std::string_view text) {
-    return vintrale::putClipboardText(toQString(text));
+bool SystemLayer::putClipboardText(std::string_view text) {
+    return vintrale::qt::putClipboardText(toQString(text));
 }
 
-bool QtSystemLayer::openWithShell(std::string_view operation, std::string_view target,
-                                  std::string_view parameterText) {
-    return vintrale::openWithShell(toQString(operation), toQString(target),
-                                   toQString(parameterText));
+bool SystemLayer::openWithShell(std::string_view operation, std::string_view target,
+                                std::string_view parameterText) {
+    return vintrale::qt::openWithShell(toQString(operation), toQString(target),
+                                       toQString(parameterText));
 }
 
-bool QtSystemLayer::isTrayAvailable() {
-    return vintrale::isTrayAvailable();
+bool SystemLayer::isTrayAvailable() {
+    return vintrale::qt::isTrayAvailable();
 }
 
-void QtSystemLayer::setTrayIcon(std::string_view tipText) {
+void SystemLayer::setTrayIcon(std::string_view tipText) {
     trayIcon_.setTrayIcon(trayIconData(), toQString(tipText));
 }
 
-void QtSystemLayer::removeTrayIcon() {
+void SystemLayer::removeTrayIcon() {
     trayIcon_.removeTrayIcon();
 }
 
-std::vector<ProcessEntry> QtSystemLayer::listProcesses() {
-    return vintrale::listProcesses();
+std::vector<ProcessEntry> SystemLayer::listProcesses() {
+    return vintrale::qt::listProcesses();
 }
 
-std::uint32_t QtSystemLayer::ownProcessId() {
+std::uint32_t SystemLayer::ownProcessId() {
     return static_cast<std::uint32_t>(::getpid());
 }
 
-std::uint32_t QtSystemLayer::ownUserId() {
+std::uint32_t SystemLayer::ownUserId() {
     return static_cast<std::uint32_t>(::getuid());
 }
 
-std::string QtSystemLayer::skinEngineFileName() {
+std::string SystemLayer::skinEngineFileName() {
     return std::string(skinLibraryFileName);
 }
 
-std::string QtSystemLayer::skinEnginePath(const std::string& programDirectory) {
+std::string SystemLayer::skinEnginePath(const std::string& programDirectory) {
     return skinLibraryPath(programDirectory);
 }
 
-bool QtSystemLayer::mayWriteSkinEngine(const std::string& programDirectory) {
+bool SystemLayer::mayWriteSkinEngine(const std::string& programDirectory) {
     return mayWriteEngine(programDirectory, carriedSkinEngine());
 }
 
-bool QtSystemLayer::entryExists(const std::string& path) {
-    return vintrale::entryExists(path);
+bool SystemLayer::entryExists(const std::string& path) {
+    return vintrale::qt::entryExists(path);
 }
 
-bool QtSystemLayer::writeNewFile(const std::string& path, std::span<const std::byte> bytes) {
+bool SystemLayer::writeNewFile(const std::string& path, std::span<const std::byte> bytes) {
     errno = 0;
     const bool written = writeNewFileAtomically(path, bytes);
     if (!written) {
@@ -124,12 +124,12 @@ std::pair<std::string, std::string> folderAndName(const std::string& path) {
 
 } // namespace
 
-bool QtSystemLayer::engineFileHolds(const std::string& path, std::span<const std::byte> engine) {
+bool SystemLayer::engineFileHolds(const std::string& path, std::span<const std::byte> engine) {
     const auto [folder, name] = folderAndName(path);
     return name == skinLibraryFileName && holdsCarriedEngine(folder, engine);
 }
 
-bool QtSystemLayer::replaceFile(const std::string& path, std::span<const std::byte> bytes) {
+bool SystemLayer::replaceFile(const std::string& path, std::span<const std::byte> bytes) {
     const auto [folder, name] = folderAndName(path);
     // Another user's file in a folder others may write to stays theirs, even for the superuser.
     if (!mayReplaceEntry(folder, name, ::geteuid())) {
@@ -145,32 +145,32 @@ bool QtSystemLayer::replaceFile(const std::string& path, std::span<const std::by
     return replaced;
 }
 
-std::span<const std::byte> QtSystemLayer::carriedSkinEngine() {
+std::span<const std::byte> SystemLayer::carriedSkinEngine() {
     if (carriedEngine_.isNull()) {
         carriedEngine_ = skinLibraryBytes();
     }
     return bytesOf(carriedEngine_);
 }
 
-std::span<const std::byte> QtSystemLayer::carriedSkinData() {
+std::span<const std::byte> SystemLayer::carriedSkinData() {
     if (carriedData_.isNull()) {
         carriedData_ = skinData();
     }
     return bytesOf(carriedData_);
 }
 
-bool QtSystemLayer::bindSkinEngine(const std::optional<std::string>& programDirectory,
-                                   std::span<const std::byte> engine) {
+bool SystemLayer::bindSkinEngine(const std::optional<std::string>& programDirectory,
+                                 std::span<const std::byte> engine) {
     return skinEngine_.bind(programDirectory, engine, logReasons());
 }
 
-int QtSystemLayer::attachSkin(std::span<const std::byte> skinData,
-                              const SkinAttachArguments& arguments) {
+int SystemLayer::attachSkin(std::span<const std::byte> skinData,
+                            const SkinAttachArguments& arguments) {
     return skinEngine_.attachRes(skinData, arguments);
 }
 
-ReasonSink& QtSystemLayer::reasons() {
+ReasonSink& SystemLayer::reasons() {
     return logReasons();
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -6,12 +6,12 @@
 
 #include <QByteArray>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // The system layer on Linux with Qt: message boxes and the clipboard through Qt Widgets, the
 // beep through the desktop's sound theme, processes from /proc, POSIX file steps, the skin
 // engine through the dynamic loader, the tray icon through Qt's notification area icon.
-class QtSystemLayer final : public SystemLayer {
+class SystemLayer final : public vintrale::SystemLayer {
 public:
     TrayIcon& trayIcon() { return trayIcon_; }
     SkinEngine& skinEngine() { return skinEngine_; }
@@ -59,4 +59,4 @@ private:
     QByteArray carriedData_;
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <chrono>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -137,4 +137,4 @@ void setTrayAvailabilityProbe(std::function<bool()> probe) {
     availabilityProbe() = std::move(probe);
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -13,7 +13,7 @@
 
 class QSystemTrayIcon;
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // The main window's notification-area icon (its TrayState: one icon or none). Its clicks and the
 // notification area's coming and going reach the program as its events.
@@ -69,4 +69,4 @@ QByteArray trayIconData();
 bool isTrayAvailable();
 void setTrayAvailabilityProbe(std::function<bool()> probe);
 
-} // namespace vintrale
+} // namespace vintrale::qt

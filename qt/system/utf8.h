@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // Between the handlers' UTF-8 texts and Qt's strings: the one place both meet.
 inline QString toQString(std::string_view utf8) {
@@ -17,4 +17,4 @@ inline std::string toUtf8(const QString& text) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -2,18 +2,20 @@
 
 #include "common/window/accessible_names.h"
 #include "qt/system/utf8.h"
+#include "qt/window/main_window.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
 // A plain top-level widget reads as a filler panel to assistive technology; the main window is a
 // window, found by its caption like any other.
 QAccessibleInterface* mainWindowFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("vintrale::MainWindow") && object && object->isWidgetType()) {
+    if (className == QLatin1String(MainWindow::staticMetaObject.className()) && object &&
+        object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
     return nullptr;
@@ -34,4 +36,4 @@ void nameControlsForAssistiveTechnology(QWidget& window) {
     }
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 BackgroundDrag::BackgroundDrag(QWidget& window) : QObject(&window), window_(window) {}
 
@@ -23,4 +23,4 @@ bool BackgroundDrag::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // Moves the window when the left button goes down on one of its drag surfaces (the background,
 // the group boxes, the opaque label), through the window manager, so the keyboard focus stays
@@ -24,4 +24,4 @@ private:
     QList<QObject*> surfaces_;
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 bool PlainEnterOnly::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
@@ -17,4 +17,4 @@ bool PlainEnterOnly::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

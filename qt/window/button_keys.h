@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // Enter and Return click a focused button only with none of Ctrl, Shift and Alt held: a push
 // button that answers Enter by itself would click with any of them. The keypad's Enter counts
@@ -15,4 +15,4 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // A check box that toggles on a press anywhere on it. Qt's own answers only on its box and its
 // text, and lets a press on the blank part beside them fall through to what lies beneath: here a
@@ -15,4 +15,4 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

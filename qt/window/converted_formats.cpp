@@ -2,7 +2,7 @@
 
 #include "qt/window/text_char_format.h"
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -27,4 +27,4 @@ const QTextCharFormat& ConvertedFormats::of(const CharFormat& format) {
     return kept_.back().second;
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

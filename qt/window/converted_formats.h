@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // CharFormats converted for the results box, kept while their values stay: a run converts the
 // same two formats ten times a second, and each conversion builds a font.
@@ -18,4 +18,4 @@ private:
     std::vector<std::pair<CharFormat, QTextCharFormat>> kept_;
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <string>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 bool TypedCountFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
@@ -36,4 +36,4 @@ bool TypedCountFilter::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // Keeps typed characters other than the digits and "-" out of the count box 编辑框2. Only what
 // is typed is filtered, by key or by an input method's commit; pasting goes through, so a count
@@ -15,4 +15,4 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QStyle>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 EditBoxHeight::EditBoxHeight(QLineEdit* edit, const ControlDeclaration& declared)
     : QObject(edit), edit_(edit), declared_{declared.place, declared.size},
@@ -28,4 +28,4 @@ void EditBoxHeight::fit() {
     edit_->setGeometry(box.place.x, box.place.y, box.size.width, box.size.height);
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -6,7 +6,7 @@
 
 class QLineEdit;
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // Keeps a single-line edit box at its declared place and size, but never shorter than one line
 // of its font between the style's two frame edges; fitted again whenever its font or the style
@@ -26,4 +26,4 @@ private:
     int parentHeight_;
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QStringList>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 void registerFontSubstitutes() {
     QFont::insertSubstitutions(toQString(songTypeface),
@@ -15,4 +15,4 @@ void registerFontSubstitutes() {
                                 QStringLiteral("AR PL SungtiL GB")});
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

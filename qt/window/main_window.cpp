@@ -29,7 +29,7 @@
 #include <map>
 #include <utility>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -374,4 +374,4 @@ void MainWindow::fitOuterSizeToFrame() {
     move(centredOnPrimaryScreen());
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -16,7 +16,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 
-namespace vintrale {
+namespace vintrale::qt {
 
 class ResultsBox;
 
@@ -126,4 +126,4 @@ private:
     bool closedForGood_ = false;
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -13,7 +13,7 @@
 #include <QWindow>
 #include <algorithm>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 namespace {
 
@@ -178,4 +178,4 @@ void MainWindow::destroyQueued() {
     QMetaObject::invokeMethod(this, &MainWindow::closeForGood, Qt::QueuedConnection);
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QTimerEvent>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 PeriodTimer::PeriodTimer(QObject* parent) : QObject(parent) {}
 
@@ -80,4 +80,4 @@ void PeriodTimer::postExpiry() {
         Qt::QueuedConnection);
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // A timer driven by one property, its period in milliseconds. Writing the period it already has
 // changes nothing, so a running timer keeps its rhythm; 0 (or less) stops it.
@@ -48,4 +48,4 @@ private:
     unsigned generation_ = 0;
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

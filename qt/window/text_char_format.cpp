@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 QTextCharFormat toTextCharFormat(const CharFormat& format) {
     QTextCharFormat applied;
@@ -36,4 +36,4 @@ QTextCharFormat toTextCharFormat(const CharFormat& format) {
     return applied;
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -4,7 +4,7 @@
 
 #include <QTextCharFormat>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // A CharFormat as the results box applies it: every property set at once, so nothing of an
 // earlier format shows through. Sizes and offsets are points; the protected effect has no
@@ -12,4 +12,4 @@ namespace vintrale {
 // palette's text colour shows.
 QTextCharFormat toTextCharFormat(const CharFormat& format);
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // A program whose main window is loaded (created event included) but never shown, with every
 // message box answered No, and its controls found by their declared names.
@@ -31,4 +31,4 @@ protected:
     Program program{ProgramLocation{"/opt/vintrale", "vintrale"}};
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -11,7 +11,7 @@
 #include <functional>
 #include <utility>
 
-namespace vintrale::testing {
+namespace vintrale::qt::testing {
 
 // The Qt front end's test seams, one convention for all: a seam is set for as long as the
 // object that set it lives, and undone when it goes out of scope, whatever the test did.
@@ -97,4 +97,4 @@ private:
     QtMessageHandler previous_ = nullptr;
 };
 
-} // namespace vintrale::testing
+} // namespace vintrale::qt::testing

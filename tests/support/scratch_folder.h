@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // An empty folder named after the running test, under the given scratch root. The name is the
 // same in the child process of a death test, which sets up the same case again.
@@ -19,4 +19,4 @@ inline std::filesystem::path freshScratchFolder(const std::filesystem::path& roo
     return folder;
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

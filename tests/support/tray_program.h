@@ -11,7 +11,7 @@
 #include <ostream>
 #include <vector>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // A message box as the player would see it.
 struct Box {
@@ -62,4 +62,4 @@ protected:
 inline const Box minimiseQuestion{QStringLiteral("是否最小化到系统托盘"), QStringLiteral("提示！"),
                                   MessageStyle::askYesNo};
 
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -8,7 +8,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 // What the close question decides (which answer hides, the tip whatever the caption reads, the
@@ -215,4 +215,4 @@ TEST_F(TrayProgram, ATrayThatGoesLeavesTheWindowOnTheTaskBar) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 // The draw as the program binds it: 按钮1's clicks and 时钟1's expiries reach the run control.
@@ -86,4 +86,4 @@ TEST_F(DrawWiring, TicksRefreshTheResultsWhileABoxOpenedInsideATickIsUp) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -5,7 +5,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 // SIGTERM and SIGINT reach the handler through the event loop, once each, and the default
@@ -46,4 +46,4 @@ TEST(EndOnSignals, ASignalBeforeTheAnswerIsKeptForIt) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 constexpr const char* noSharedImages = "QT_XCB_NO_MITSHM";
@@ -63,4 +63,4 @@ TEST(QtStartSettings, GoneWithTheObject) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

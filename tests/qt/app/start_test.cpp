@@ -6,7 +6,7 @@
 #include <iostream>
 #include <new>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 // Loads the window of a program whose created event runs out of memory in its first step: the
@@ -36,4 +36,4 @@ TEST(WindowLoad, AnAllocationThatFailsEndsWithTheErrorBoxAndStatus255) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

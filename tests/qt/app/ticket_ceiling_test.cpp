@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 using TicketCeilingTest = LoadedWindow;
@@ -42,4 +42,4 @@ TEST_F(TicketCeilingTest, AClickDuringAHugeRefreshIsAnsweredInTheSameTick) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

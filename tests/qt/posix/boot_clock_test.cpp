@@ -4,7 +4,7 @@
 #include <ctime>
 #include <gtest/gtest.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 std::uint32_t bootClockMilliseconds() {
@@ -58,4 +58,4 @@ TEST(RandomSource, TheFrontEndsClockSeedsFromTheBootClock) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

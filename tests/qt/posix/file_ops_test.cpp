@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -264,4 +264,4 @@ TEST_F(FileOps, OnlyAWholeSharedObjectPassesForLoadable) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -237,4 +237,4 @@ TEST_F(OpenTrustedFile, AMissingFolderOrNameOpensNothing) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

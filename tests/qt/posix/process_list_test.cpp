@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -165,4 +165,4 @@ TEST_F(FakeProcessFolder, SkipsWhatIsNoProcessAndWhatVanished) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 // What a screen reader learns of the window through Qt's accessibility interfaces.
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 // The window as assistive technology queries it. (Offscreen, Qt raises no accessibility events;
@@ -108,4 +108,4 @@ TEST_F(Accessibility, AssistiveTechnologyEditsWhereThePlayerMay) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

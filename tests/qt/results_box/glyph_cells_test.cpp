@@ -10,7 +10,7 @@
 #include <QTextCharFormat>
 #include <gtest/gtest.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 // A ticket line in the program's two formats, as the box draws it from plain glyphs.
@@ -83,4 +83,4 @@ TEST_F(TicketLine, CellsLookAsTheGlyphsDrawnInPlaceOrAreNotUsed) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -5,7 +5,7 @@
 #include <QTextCharFormat>
 #include <vector>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 using ResultsBoxEditing = ResultsBoxFixture;
@@ -149,4 +149,4 @@ TEST_F(ResultsBoxEditing, ReadOnlyRefusesTypingButStillSelectsAndCopies) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

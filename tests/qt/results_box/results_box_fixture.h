@@ -7,7 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // The results box as the window sets it up (size, font, scroll bars), shown and focused.
 class ResultsBoxFixture : public ::testing::Test {
@@ -54,4 +54,4 @@ inline void play(QWidget& widget, const std::vector<KeyStep>& steps) {
     }
 }
 
-} // namespace vintrale
+} // namespace vintrale::qt

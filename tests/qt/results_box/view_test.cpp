@@ -10,7 +10,7 @@
 #include <QTextCharFormat>
 #include <QTextLayout>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 using ResultsBoxView = ResultsBoxFixture;
@@ -277,4 +277,4 @@ TEST_F(ResultsBoxView, LinesLookAsATextLayoutDrawsThem) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

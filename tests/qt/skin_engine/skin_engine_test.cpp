@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 // The engine as built, loaded straight from the build tree. Each test starts and ends without a
@@ -159,4 +159,4 @@ TEST_F(SkinEngine, KeepsEveryNumberInItsOwnColour) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -10,7 +10,7 @@
 
 // The committed icon files, checked byte by byte: the layout the notification area and the
 // window frame read, the all-or-nothing transparency, and that the generator still writes them.
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -162,4 +162,4 @@ TEST(IconFiles, WindowAndTrayIconsDiffer) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

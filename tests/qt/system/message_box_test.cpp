@@ -10,7 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 // The box a player sees, not the tests' script: shows it and, once it waits for its answer,
@@ -120,4 +120,4 @@ TEST(RealMessageBox, EscAnswersABoxWithOnlyOk) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

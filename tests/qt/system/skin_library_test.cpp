@@ -19,7 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -55,7 +55,7 @@ protected:
     static QString carriedSheet() { return QString::fromUtf8(skinData().mid(5)); }
 
     fs::path folder;
-    QtSystemLayer system;
+    SystemLayer system;
     SkinEngine& library = system.skinEngine();
 };
 
@@ -418,4 +418,4 @@ INSTANTIATE_TEST_SUITE_P(Entries, ApplySkinFails,
                          });
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QUrl>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 // Stands in for the browser: keeps every address the desktop was asked to open.
@@ -140,6 +140,6 @@ TEST_F(Commands, ShellOpenTakesOnlyOpenAndAddressesValidAsWritten) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt
 
 #include "system_layer_test.moc"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 TEST(CarriedIcons, LoadFromTheProgramItself) {
@@ -159,4 +159,4 @@ TEST_F(TrayIconTest, AHandlerMayDropTheIconThatWasClicked) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

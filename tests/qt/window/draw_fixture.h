@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace vintrale {
+namespace vintrale::qt {
 
 // A clock that stands still and counts how often it is read: seven reads are one ticket.
 struct StandingClock {
@@ -51,4 +51,4 @@ protected:
     ResultsDisplay results{window, formats, random};
 };
 
-} // namespace vintrale
+} // namespace vintrale::qt

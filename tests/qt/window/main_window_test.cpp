@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 class StartedProgram : public LoadedWindow {};
@@ -321,4 +321,4 @@ TEST_F(StartedProgram, TheCountBoxTakesOnlyTypedDigitsAndMinusButAnyPaste) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

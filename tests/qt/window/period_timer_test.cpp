@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 TEST(PeriodTimer, FollowsItsPeriodProperty) {
@@ -152,4 +152,4 @@ TEST(PeriodTimer, KeepsItsRhythmWhateverTheHandlerTakes) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <vector>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 using ResultsDisplayTest = DrawFixture;
@@ -189,4 +189,4 @@ TEST_F(ResultsDisplayTest, AutomaticColourLeavesNoEarlierColourBehind) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace vintrale {
+namespace vintrale::qt {
 namespace {
 
 // Counts the presses that reach a widget, before the widget or its filters see them.
@@ -133,4 +133,4 @@ TEST_F(WindowInput, TheWindowShowsItsOwnIconNotTheTrayIcon) {
 }
 
 } // namespace
-} // namespace vintrale
+} // namespace vintrale::qt
