@@ -5,6 +5,16 @@
 
 namespace vintrale::qt {
 
+namespace {
+
+bool clocksStill = false;
+
+} // namespace
+
+void setPeriodTimerClocksStill(bool still) {
+    clocksStill = still;
+}
+
 PeriodTimer::PeriodTimer(QObject* parent) : QObject(parent) {}
 
 void PeriodTimer::setPeriod(int milliseconds) {
@@ -17,16 +27,7 @@ void PeriodTimer::setPeriod(int milliseconds) {
     expiryPosted_ = false;
     ++generation_;
     period_ = wanted;
-    if (period_ > 0 && !drivenByHand_) {
-        startClock();
-    }
-}
-
-void PeriodTimer::setDrivenByHand(bool byHand) {
-    drivenByHand_ = byHand;
-    if (byHand) {
-        clock_.stop();
-    } else if (period_ > 0) {
+    if (period_ > 0 && !clocksStill) {
         startClock();
     }
 }

@@ -24,11 +24,6 @@ public:
     // One more expiry from the event loop, unless one is on its way already.
     void postExpiry();
 
-    // For tests: the period is still stored and read back, but no clock runs; each fire()
-    // delivers one expiry as the event loop would, so a test decides when ticks happen.
-    void setDrivenByHand(bool byHand);
-    void fire() { emit expired(); }
-
 signals:
     void expired();
 
@@ -43,9 +38,13 @@ private:
     QElapsedTimer sinceStart_;
     qint64 nextDue_ = 0; // milliseconds on sinceStart_
     int period_ = 0;
-    bool drivenByHand_ = false;
     bool expiryPosted_ = false;
     unsigned generation_ = 0;
 };
+
+// Whether the timers made from now on keep their clocks still: the period is stored and read back,
+// but no expiry comes but the ones a caller raises itself. Tests set it through a scoped seam,
+// so that ticks come when the test says and a real one falling into a slow step adds none.
+void setPeriodTimerClocksStill(bool still);
 
 } // namespace vintrale::qt

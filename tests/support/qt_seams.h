@@ -5,6 +5,7 @@
 #include "qt/system/clipboard.h"
 #include "qt/system/message_box.h"
 #include "qt/system/tray_icon.h"
+#include "qt/window/period_timer.h"
 
 #include <QLoggingCategory>
 #include <QStringList>
@@ -25,6 +26,16 @@ public:
     ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
     // NOLINTNEXTLINE(readability-convert-member-functions-to-static): swaps what this guard undoes
     void replace(MessageBoxScript script) { setMessageBoxScript(std::move(script)); }
+};
+
+// Period timers whose clocks stand still: a test raises each expiry itself (through the window's
+// bound timer event), so ticks come when it says.
+class StillClocks {
+public:
+    StillClocks() { setPeriodTimerClocksStill(true); }
+    ~StillClocks() { setPeriodTimerClocksStill(false); }
+    StillClocks(const StillClocks&) = delete;
+    StillClocks& operator=(const StillClocks&) = delete;
 };
 
 // Beeps observed instead of sounded.

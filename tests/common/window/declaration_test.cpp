@@ -148,7 +148,7 @@ TEST(TabCycle, MovesAlongTheCycleSkippingControlsThatTakeNoFocus) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto target = tabTarget(
-            c.from, c.forward, [&](std::string_view name) { return c.refusing.count(name) == 0; });
+            c.from, c.forward, [&](std::string_view name) { return !c.refusing.contains(name); });
         if (c.to == nullptr) {
             EXPECT_FALSE(target.has_value());
         } else {

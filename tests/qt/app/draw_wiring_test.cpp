@@ -14,14 +14,12 @@ namespace {
 // The draw as the program binds it: 按钮1's clicks and 时钟1's expiries reach the run control.
 class DrawWiring : public ::testing::Test {
 protected:
-    void SetUp() override {
-        program.loadMainWindow();
-        window().churnTimer().setDrivenByHand(true);
-    }
+    void SetUp() override { program.loadMainWindow(); }
     MainWindow& window() { return program.mainWindow(); }
-    void tick() { window().churnTimer().fire(); }
+    void tick() { window().events().timerExpired(); }
     QString resultsText() { return window().resultsBox()->toPlainText(); }
 
+    testing::StillClocks stillClocks; // ticks come when the test says
     testing::ScriptedMessageBoxes boxes{[](const MessageBoxRequest&) {
         return MessageAnswer::ok;
     }};

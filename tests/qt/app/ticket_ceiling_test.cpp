@@ -27,13 +27,14 @@ void queueClick(QPushButton& button) {
 // However large the count, a click on 按钮1 made during a refresh is answered right after it,
 // in the same tick, and the box keeps the tickets of that refresh.
 TEST_F(TicketCeilingTest, AClickDuringAHugeRefreshIsAnsweredInTheSameTick) {
-    window().churnTimer().setDrivenByHand(true);
+    // A tick comes when the test says; the refresh it makes takes longer than a period.
+    testing::StillClocks stillClocks;
     window().countEdit()->setText(QStringLiteral("99999999"));
     window().startStopButton()->click();
     ASSERT_FALSE(program.runState().isIdle);
 
     queueClick(*window().startStopButton());
-    window().churnTimer().fire();
+    window().events().timerExpired();
 
     EXPECT_TRUE(program.runState().isIdle);
     EXPECT_EQ(window().churnTimer().period(), 0);

@@ -5,6 +5,7 @@
 #include "common/lottery/random_source.h"
 #include "qt/results_box/results_box.h"
 #include "qt/window/main_window.h"
+#include "tests/support/qt_seams.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -34,8 +35,6 @@ protected:
         formats.redFormat = std::make_unique<CharFormat>(CharFormat{"宋体", 16, 0, 0, pureRed});
         formats.blueFormat = std::make_unique<CharFormat>(CharFormat{"宋体", 16, 0, 0, pureBlue});
         window.setShownOnScreen(true);
-        // Ticks come when the test says; a real one falling into a slow step would add a tick.
-        window.churnTimer().setDrivenByHand(true);
     }
 
     ResultsBox& box() { return *window.resultsBox(); }
@@ -47,6 +46,8 @@ protected:
     StandingClock clock;
     RandomSource random{&StandingClock::read, &clock};
     CharFormats formats;
+    // Ticks come when the test says; a real one falling into a slow step would add a tick.
+    testing::StillClocks stillClocks;
     MainWindow window;
     ResultsDisplay results{window, formats, random};
 };

@@ -57,8 +57,8 @@ TEST(PeriodTimer, ASlowTickIsNeverEnteredFromInside) {
 
 // At most one expiry is on its way, and one posted under an earlier period never arrives.
 TEST(PeriodTimer, PostsOneExpiryAtATimeAndDropsOneMadeStale) {
+    const testing::StillClocks stillClocks;
     PeriodTimer timer;
-    timer.setDrivenByHand(true);
     timer.setPeriod(100);
     QSignalSpy expired(&timer, &PeriodTimer::expired);
     timer.postExpiry();
