@@ -4,7 +4,7 @@
 #include <chrono>
 #include <vector>
 
-namespace vintrale::qt::bench {
+namespace vintrale::bench {
 
 using Stopwatch = std::chrono::steady_clock;
 
@@ -23,4 +23,4 @@ inline double median(std::vector<double> samples) {
     return *middle;
 }
 
-} // namespace vintrale::qt::bench
+} // namespace vintrale::bench

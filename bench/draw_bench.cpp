@@ -14,7 +14,7 @@
 #include "qt/posix/boot_clock.h"
 #endif
 
-namespace vintrale::qt::bench {
+namespace vintrale::bench {
 
 namespace {
 
@@ -26,7 +26,7 @@ std::uint32_t readRealClock(void* /*context*/) {
 #ifdef _WIN32
     return static_cast<std::uint32_t>(GetTickCount());
 #else
-    return readBootClock(nullptr);
+    return qt::readBootClock(nullptr);
 #endif
 }
 
@@ -75,4 +75,4 @@ double drawMilliseconds(int count) {
     return elapsed;
 }
 
-} // namespace vintrale::qt::bench
+} // namespace vintrale::bench

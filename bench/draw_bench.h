@@ -1,6 +1,6 @@
 #pragma once
 
-namespace vintrale::qt::bench {
+namespace vintrale::bench {
 
 enum class DrawClock { real, counter };
 
@@ -11,4 +11,4 @@ double drawNanosecondsPerTicket(DrawClock clock);
 // Milliseconds of one pass drawing count tickets on the real clock, as a refresh draws them.
 double drawMilliseconds(int count);
 
-} // namespace vintrale::qt::bench
+} // namespace vintrale::bench

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace vintrale::qt::bench {
+namespace vintrale::bench {
 
 inline constexpr int oursRuns = 21;
 
@@ -65,4 +65,4 @@ template <class Bench> void printScale(Bench& bench) {
     }
 }
 
-} // namespace vintrale::qt::bench
+} // namespace vintrale::bench

@@ -19,7 +19,7 @@
 
 using namespace vintrale;
 using namespace vintrale::qt;
-using namespace vintrale::qt::bench;
+using namespace vintrale::bench;
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace vintrale::qt::bench {
+namespace vintrale::bench {
 
 namespace {
 
@@ -76,8 +76,8 @@ double RefreshBench::oursMilliseconds(std::int32_t count, int runs) {
 
 void RefreshBench::writePlainWay(std::int32_t count) {
     QPlainTextEdit& box = standardBox_;
-    const QTextCharFormat red = toTextCharFormat(*formats_.redFormat);
-    const QTextCharFormat blue = toTextCharFormat(*formats_.blueFormat);
+    const QTextCharFormat red = qt::toTextCharFormat(*formats_.redFormat);
+    const QTextCharFormat blue = qt::toTextCharFormat(*formats_.blueFormat);
     box.setPlainText(QString());
     for (std::int32_t ticket = 0; ticket < count; ++ticket) {
         const RedPart redPart = drawRedPart(random_);
@@ -103,8 +103,8 @@ double RefreshBench::plainMilliseconds(std::int32_t count, int runs) {
 
 template <typename Box>
 double RefreshBench::bestWayMilliseconds(Box& box, std::int32_t count, int runs) {
-    const QTextCharFormat red = toTextCharFormat(*formats_.redFormat);
-    const QTextCharFormat blue = toTextCharFormat(*formats_.blueFormat);
+    const QTextCharFormat red = qt::toTextCharFormat(*formats_.redFormat);
+    const QTextCharFormat blue = qt::toTextCharFormat(*formats_.blueFormat);
     std::vector<double> samples;
     for (int run = 0; run < runs; ++run) {
         const auto start = Stopwatch::now();
@@ -134,9 +134,9 @@ RefreshBench::BestQt RefreshBench::bestQtMilliseconds(std::int32_t count, int ru
 }
 
 void RefreshBench::writeNaiveOurs(std::int32_t count) {
-    ResultsBox& box = *window_.resultsBox();
-    const QTextCharFormat red = toTextCharFormat(*formats_.redFormat);
-    const QTextCharFormat blue = toTextCharFormat(*formats_.blueFormat);
+    qt::ResultsBox& box = *window_.resultsBox();
+    const QTextCharFormat red = qt::toTextCharFormat(*formats_.redFormat);
+    const QTextCharFormat blue = qt::toTextCharFormat(*formats_.blueFormat);
     box.setPlainText(QString());
     for (std::int32_t ticket = 0; ticket < count; ++ticket) {
         const RedPart redPart = drawRedPart(random_);
@@ -192,4 +192,4 @@ double residentMegabytes() {
     return 0.0;
 }
 
-} // namespace vintrale::qt::bench
+} // namespace vintrale::bench

@@ -11,7 +11,7 @@
 #include <QTextEdit>
 #include <cstdint>
 
-namespace vintrale::qt::bench {
+namespace vintrale::bench {
 
 // Counts the box's paints, so the bench can tell it really measured one per refresh.
 class PaintCounter : public QObject {
@@ -66,12 +66,12 @@ private:
 
     PaintCounter paintCounter_;
     CharFormats formats_;
-    RandomSource random_{&readBootClock, nullptr};
-    MainWindow window_;
+    RandomSource random_{&qt::readBootClock, nullptr};
+    qt::MainWindow window_;
     ResultsDisplay results_;
     QPlainTextEdit standardBox_;
     QPlainTextEdit bestPlainBox_;
     QTextEdit bestRichBox_;
 };
 
-} // namespace vintrale::qt::bench
+} // namespace vintrale::bench

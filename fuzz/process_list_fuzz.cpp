@@ -59,14 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A link target can hold any byte but zero; an empty one cannot be made.
         if (!link.empty() && link.find('\0') == std::string::npos) {
             fs::create_symlink(link, folder / "exe");
-            expected[pid] = baseName(vintrale::withoutDeletedMark(link));
+            expected[pid] = baseName(vintrale::qt::withoutDeletedMark(link));
         }
     }
     // Entries that are no process: a name with letters, and a plain file with a number.
     fs::create_directory(root / "self");
     std::ofstream(root / "4242x", std::ios::binary) << input.ConsumeRemainingBytesAsString();
 
-    for (const vintrale::ProcessEntry& process : vintrale::listProcesses(root.string())) {
+    for (const vintrale::ProcessEntry& process : vintrale::qt::listProcesses(root.string())) {
         if (process.name.find('/') != std::string::npos) {
             std::abort(); // a bare name never holds a folder
         }

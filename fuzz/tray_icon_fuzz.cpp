@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QIcon icon = vintrale::iconFromFileData(bytes);
+    const QIcon icon = vintrale::qt::iconFromFileData(bytes);
     if (!icon.isNull()) {
         // What the notification area asks of it: a small size (an icon far wider than high may
         // scale to nothing there, which is no fault), and every size it says it has.

@@ -26,7 +26,7 @@ constexpr Range wordRanges[] = {
 
 bool isWordCodePoint(char32_t c) {
     // The first range after c, if any, tells: c is in the one before it or in none.
-    const auto after =
+    const auto* const after =
         std::upper_bound(std::begin(wordRanges), std::end(wordRanges), c,
                          [](char32_t value, const Range& r) { return value < r.first; });
     return after != std::begin(wordRanges) && c <= std::prev(after)->last;

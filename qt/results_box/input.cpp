@@ -88,14 +88,13 @@ bool ResultsBoxInput::handleMoveKey(QKeyEvent* event) {
         {QKeySequence::SelectStartOfDocument, CaretMove::start, true},
         {QKeySequence::SelectEndOfDocument, CaretMove::end, true},
     };
-    for (const KeyMove& candidate : moves) {
-        if (event == candidate.key) {
-            moveCursor(keyMoveTarget(content_, view_, caret_, candidate.move, candidate.select),
-                       candidate.select);
-            return true;
-        }
+    const auto* const found = std::ranges::find_if(
+        moves, [event](const KeyMove& candidate) { return event == candidate.key; });
+    if (found == std::end(moves)) {
+        return false;
     }
-    return false;
+    moveCursor(keyMoveTarget(content_, view_, caret_, found->move, found->select), found->select);
+    return true;
 }
 
 void ResultsBoxInput::moveCursor(int position, bool keepAnchor) {
@@ -183,7 +182,7 @@ QVariant ResultsBoxInput::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImCurrentSelection:
         return box_.selectedText();
     default:
-        return QVariant(); // the widget's own answer
+        return {}; // the widget's own answer
     }
 }
 

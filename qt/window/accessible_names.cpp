@@ -14,7 +14,7 @@ namespace {
 // A plain top-level widget reads as a filler panel to assistive technology; the main window is a
 // window, found by its caption like any other.
 QAccessibleInterface* mainWindowFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(MainWindow::staticMetaObject.className()) && object &&
+    if (className == QLatin1String(MainWindow::staticMetaObject.className()) && object != nullptr &&
         object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }

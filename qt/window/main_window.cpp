@@ -211,8 +211,9 @@ void MainWindow::raiseEventsFromControls() {
         {Button::copy, copyButton_},
         {Button::trend, trendButton_},
     };
-    for (const auto& [button, pushButton] : buttons) {
-        connect(pushButton, &QPushButton::clicked, this, [this, button] {
+    for (const auto& [role, pushButton] : buttons) {
+        // A lambda takes a copy, not the structured binding itself.
+        connect(pushButton, &QPushButton::clicked, this, [this, button = role] {
             if (events_.clicked) {
                 events_.clicked(button);
             }

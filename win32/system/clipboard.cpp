@@ -87,8 +87,8 @@ bool putClipboardText(std::string_view utf8) {
     return putClipboardText(std::wstring_view(wideText(utf8)));
 }
 
-bool putClipboardText(std::wstring_view given) {
-    const std::wstring text = windowsLineBreaks(given);
+bool putClipboardText(std::wstring_view text) {
+    const std::wstring withBreaks = windowsLineBreaks(text);
     const OwnedWindow owner = clipboardOwner();
     const OpenClipboardScope clipboard(owner.get());
     if (!clipboard.isOpen()) {
@@ -97,14 +97,14 @@ bool putClipboardText(std::wstring_view given) {
     if (EmptyClipboard() == FALSE) {
         return false;
     }
-    GlobalMemory block = textBlock(text);
+    GlobalMemory block = textBlock(withBreaks);
     if (!block || SetClipboardData(CF_UNICODETEXT, block.get()) == nullptr) {
         return false; // a block not taken is still ours, and freed
     }
     block.release(); // the clipboard's from here
     // The clipboard converts to the other text formats itself, on demand; what it hands out as
     // Unicode text must be exactly ours.
-    return openClipboardText() == text;
+    return openClipboardText() == withBreaks;
 }
 
 std::optional<std::wstring> clipboardText() {

@@ -25,7 +25,7 @@ HWND findWindow(const std::wstring& caption) {
     EnumWindows(
         [](HWND window, LPARAM data) -> BOOL {
             auto* wanted = reinterpret_cast<Search*>(data);
-            if (IsWindowVisible(window) && windowText(window) == *wanted->caption) {
+            if (IsWindowVisible(window) != FALSE && windowText(window) == *wanted->caption) {
                 wanted->found = window;
                 return FALSE;
             }

@@ -22,9 +22,13 @@ namespace {
 using testing::besideThisProgram;
 using testing::bytesOf;
 
+// The generic rights share their standard bits, as Windows defines them; the checker reads the
+// overlap in their expansions as a repeated operand.
+// NOLINTBEGIN(misc-redundant-expression)
 constexpr ACCESS_MASK readAndRun = FILE_GENERIC_READ | FILE_GENERIC_EXECUTE;
 constexpr ACCESS_MASK modify =
     FILE_GENERIC_READ | FILE_GENERIC_WRITE | FILE_GENERIC_EXECUTE | DELETE;
+// NOLINTEND(misc-redundant-expression)
 
 TEST(FolderTrust, OnlyThePlayerAndTheMachinesOwnAccountsMayChangeATrustedFolder) {
     using T = Trustee;
