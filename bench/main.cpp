@@ -10,7 +10,7 @@
 
 #include "bench/figures.h"
 #include "bench/refresh_bench.h"
-#include "qt/window/fonts.h"
+#include "qt/window/text_formats.h"
 
 #include <QApplication>
 #include <cstdio>

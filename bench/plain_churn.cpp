@@ -2,7 +2,7 @@
 // results box's size, font and wrapping, refilled every 100 ms the plain way with the same five
 // ticket lines in red and blue. bench/cpu_share.sh --compare runs it beside the program.
 
-#include "qt/window/fonts.h"
+#include "qt/window/text_formats.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

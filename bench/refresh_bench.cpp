@@ -4,7 +4,7 @@
 #include "bench/figures.h"
 #include "common/lottery/ticket_draw.h"
 #include "qt/results_box/results_box.h"
-#include "qt/window/text_char_format.h"
+#include "qt/window/text_formats.h"
 
 #include <QCoreApplication>
 #include <QEvent>

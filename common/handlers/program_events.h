@@ -4,6 +4,7 @@
 #include "common/handlers/window_layer.h"
 
 #include <functional>
+#include <utility>
 
 namespace vintrale {
 
@@ -33,6 +34,16 @@ struct ProgramEvents {
     std::function<void(Button)> clicked;
     std::function<void()> timerExpired;
 };
+
+// Raises an event: what its handler returns, or a value-initialised result (nothing, false) when
+// the event is unbound. The close query's "unbound lets it go ahead" stays with its callers.
+template <typename Result, typename... Parameters, typename... Arguments>
+Result raiseEvent(const std::function<Result(Parameters...)>& event, Arguments&&... arguments) {
+    if (!event) {
+        return Result();
+    }
+    return event(std::forward<Arguments>(arguments)...);
+}
 
 // Every event bound to the handler that answers it: the program's one binding, the same for both
 // front ends. The handlers must outlive what is returned.

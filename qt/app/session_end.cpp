@@ -23,7 +23,7 @@ SessionEnd::~SessionEnd() {
 
 void SessionEnd::onCommitDataRequest(QSessionManager& manager) {
     const bool mayAsk = manager.allowsInteraction();
-    const bool objects = events_.sessionEndQuery && events_.sessionEndQuery(mayAsk);
+    const bool objects = raiseEvent(events_.sessionEndQuery, mayAsk);
     if (mayAsk) {
         manager.release();
     }
@@ -37,9 +37,7 @@ void SessionEnd::onCommitDataRequest(QSessionManager& manager) {
 // way instead, and nothing else of the request is needed.
 bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
     if (watched == qGuiApp && event->type() == QEvent::Quit) {
-        if (events_.sessionEnded) {
-            events_.sessionEnded();
-        }
+        raiseEvent(events_.sessionEnded);
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -6,7 +6,7 @@
 #include "qt/posix/program_location.h"
 #include "qt/system/fatal_error.h"
 #include "qt/system/log.h"
-#include "qt/window/fonts.h"
+#include "qt/window/text_formats.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -62,8 +62,8 @@ void TrayIcon::recheckAvailability() {
     const bool available = isTrayAvailable();
     if (available != trayAvailable_) {
         trayAvailable_ = available;
-        if (events_ != nullptr && events_->trayAvailabilityChanged) {
-            events_->trayAvailabilityChanged(available);
+        if (events_ != nullptr) {
+            raiseEvent(events_->trayAvailabilityChanged, available);
         }
     }
 }
@@ -110,8 +110,8 @@ void TrayIcon::onActivated(int reason) {
         QMetaObject::invokeMethod(
             this,
             [this, event] {
-                if (events_ != nullptr && events_->trayEvent) {
-                    events_->trayEvent(event);
+                if (events_ != nullptr) {
+                    raiseEvent(events_->trayEvent, event);
                 }
             },
             Qt::QueuedConnection);

@@ -7,11 +7,7 @@
 #include "qt/system/carried_files.h"
 #include "qt/system/utf8.h"
 #include "qt/window/accessible_names.h"
-#include "qt/window/background_drag.h"
-#include "qt/window/button_keys.h"
-#include "qt/window/check_box.h"
-#include "qt/window/count_filter.h"
-#include "qt/window/edit_box_height.h"
+#include "qt/window/control_behaviours.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -196,16 +192,9 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::raiseEventsFromControls() {
-    connect(showWindowItem_, &QAction::triggered, this, [this] {
-        if (events_.showWindowSelected) {
-            events_.showWindowSelected();
-        }
-    });
-    connect(exitItem_, &QAction::triggered, this, [this] {
-        if (events_.exitSelected) {
-            events_.exitSelected();
-        }
-    });
+    connect(showWindowItem_, &QAction::triggered, this,
+            [this] { raiseEvent(events_.showWindowSelected); });
+    connect(exitItem_, &QAction::triggered, this, [this] { raiseEvent(events_.exitSelected); });
     const std::pair<Button, QPushButton*> buttons[] = {
         {Button::startStop, startStopButton_},
         {Button::copy, copyButton_},
@@ -213,17 +202,11 @@ void MainWindow::raiseEventsFromControls() {
     };
     for (const auto& [role, pushButton] : buttons) {
         // A lambda takes a copy, not the structured binding itself.
-        connect(pushButton, &QPushButton::clicked, this, [this, button = role] {
-            if (events_.clicked) {
-                events_.clicked(button);
-            }
-        });
+        connect(pushButton, &QPushButton::clicked, this,
+                [this, button = role] { raiseEvent(events_.clicked, button); });
     }
-    connect(&churnTimer_, &PeriodTimer::expired, this, [this] {
-        if (events_.timerExpired) {
-            events_.timerExpired();
-        }
-    });
+    connect(&churnTimer_, &PeriodTimer::expired, this,
+            [this] { raiseEvent(events_.timerExpired); });
 }
 
 // Every role is declared once, on a control of the kind it needs: the declaration's own check
@@ -260,9 +243,7 @@ void MainWindow::takeRole(ControlRole role, QWidget* widget) {
 }
 
 void MainWindow::load() {
-    if (events_.created) {
-        events_.created();
-    }
+    raiseEvent(events_.created);
     if (!closedForGood_) {
         setShownOnScreen(true);
     }
@@ -290,9 +271,7 @@ void MainWindow::closeForGood() {
         return;
     }
     closedForGood_ = true;
-    if (events_.destroying) {
-        events_.destroying();
-    }
+    raiseEvent(events_.destroying);
     churnTimer_.setPeriod(0);
     hide();
     emit closedForGood();

@@ -3,8 +3,8 @@
 #include "common/handlers/program_events.h"
 #include "common/handlers/window_layer.h"
 #include "common/window/window_declaration.h"
-#include "qt/window/converted_formats.h"
 #include "qt/window/period_timer.h"
+#include "qt/window/text_formats.h"
 
 #include <QWidget>
 

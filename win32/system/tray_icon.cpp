@@ -211,8 +211,8 @@ void TrayIcon::availabilityMayHaveChanged(bool available) {
         return;
     }
     trayAvailable_ = available;
-    if (events_ != nullptr && events_->trayAvailabilityChanged) {
-        events_->trayAvailabilityChanged(available);
+    if (events_ != nullptr) {
+        raiseEvent(events_->trayAvailabilityChanged, available);
     }
 }
 
@@ -234,8 +234,8 @@ LRESULT TrayIcon::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == trayCallbackMessage) {
         if (wParam == trayIconId) {
             const std::optional<TrayEvent> event = trayEventOf(LOWORD(lParam));
-            if (event && events_ != nullptr && events_->trayEvent) {
-                events_->trayEvent(*event);
+            if (event && events_ != nullptr) {
+                raiseEvent(events_->trayEvent, *event);
             }
         }
         return 0;

@@ -93,11 +93,7 @@ HICON windowIcon(HINSTANCE instance, int size) {
 } // namespace
 
 MainWindow::MainWindow(HINSTANCE instance)
-    : instance_(instance), timer_([this] {
-          if (events_.timerExpired) {
-              events_.timerExpired();
-          }
-      }) {}
+    : instance_(instance), timer_([this] { raiseEvent(events_.timerExpired); }) {}
 
 MainWindow::~MainWindow() {
     // Whatever the events reach may be gone already; the window's end raises none of them.
@@ -271,9 +267,7 @@ bool MainWindow::createControls() {
 }
 
 void MainWindow::load() {
-    if (events_.created) {
-        events_.created();
-    }
+    raiseEvent(events_.created);
     if (window_.get() != nullptr) {
         setShownOnScreen(true);
     }

@@ -83,10 +83,8 @@ LRESULT MainWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_QUERYENDSESSION:
         // A critical end (power failing) does not wait for a question to be answered.
-        return events_.sessionEndQuery &&
-                       events_.sessionEndQuery((lParam & ENDSESSION_CRITICAL) == 0)
-                   ? FALSE
-                   : TRUE;
+        return raiseEvent(events_.sessionEndQuery, (lParam & ENDSESSION_CRITICAL) == 0) ? FALSE
+                                                                                        : TRUE;
     case WM_ENDSESSION:
         // A cancelled end (FALSE) changes nothing: the next close asks as every close does.
         if (wParam != FALSE && events_.sessionEnded) {
@@ -126,9 +124,7 @@ LRESULT MainWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         timer_.attach(nullptr);
         // The menu bar outlives the window, whether or not it is in the bar now.
         SetMenu(window, nullptr);
-        if (events_.destroying) {
-            events_.destroying();
-        }
+        raiseEvent(events_.destroying);
         PostQuitMessage(0);
         return 0;
     case WM_NCDESTROY:
@@ -256,9 +252,7 @@ bool MainWindow::onKey(HWND from, WPARAM key) {
             return false;
         }
         if (declared != nullptr && declared->kind == ControlKind::pushButton) {
-            if (events_.clicked) {
-                events_.clicked(buttonOfRole(declared->role));
-            }
+            raiseEvent(events_.clicked, buttonOfRole(declared->role));
             return true;
         }
         // The first enabled default-kind button in creation order answers.
@@ -266,9 +260,7 @@ bool MainWindow::onKey(HWND from, WPARAM key) {
             HWND button = this->control(candidate.name);
             if (candidate.kind == ControlKind::pushButton && button != nullptr &&
                 IsWindowEnabled(button) != FALSE) {
-                if (events_.clicked) {
-                    events_.clicked(buttonOfRole(candidate.role));
-                }
+                raiseEvent(events_.clicked, buttonOfRole(candidate.role));
                 break;
             }
         }
@@ -334,10 +326,10 @@ void MainWindow::onDpiChanged(WPARAM dpis, const RECT* suggested) {
 void MainWindow::onCommand(WPARAM wParam, LPARAM lParam) {
     if (lParam == 0 && HIWORD(wParam) == 0) {
         // A menu item: the tray menu's two.
-        if (LOWORD(wParam) == showWindowItemId && events_.showWindowSelected) {
-            events_.showWindowSelected();
-        } else if (LOWORD(wParam) == exitItemId && events_.exitSelected) {
-            events_.exitSelected();
+        if (LOWORD(wParam) == showWindowItemId) {
+            raiseEvent(events_.showWindowSelected);
+        } else if (LOWORD(wParam) == exitItemId) {
+            raiseEvent(events_.exitSelected);
         }
         return;
     }
@@ -345,8 +337,8 @@ void MainWindow::onCommand(WPARAM wParam, LPARAM lParam) {
         return;
     }
     const ControlDeclaration* declared = declarationOf(reinterpret_cast<HWND>(lParam));
-    if (declared != nullptr && declared->kind == ControlKind::pushButton && events_.clicked) {
-        events_.clicked(buttonOfRole(declared->role));
+    if (declared != nullptr && declared->kind == ControlKind::pushButton) {
+        raiseEvent(events_.clicked, buttonOfRole(declared->role));
     }
 }
 

@@ -1,8 +1,7 @@
 #include "qt/results_box/glyph_cells.h"
 #include "qt/results_box/model.h"
 #include "qt/results_box/plain_glyphs.h"
-#include "qt/window/fonts.h"
-#include "qt/window/text_char_format.h"
+#include "qt/window/text_formats.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,5 +1,4 @@
-#include "qt/window/fonts.h"
-#include "qt/window/text_char_format.h"
+#include "qt/window/text_formats.h"
 #include "results_box_fixture.h"
 
 #include <QImage>

@@ -1,5 +1,5 @@
 #include "common/lottery/ticket_draw.h"
-#include "qt/window/text_char_format.h"
+#include "qt/window/text_formats.h"
 #include "tests/qt/window/draw_fixture.h"
 
 #include <QRegularExpression>

@@ -1,4 +1,6 @@
-#include "qt/window/text_char_format.h"
+#include "qt/window/text_formats.h"
+
+#include "qt/system/utf8.h"
 
 #include <QColor>
 #include <QFont>
@@ -6,6 +8,15 @@
 #include <QStringList>
 
 namespace vintrale::qt {
+
+namespace {
+
+bool sameValues(const CharFormat& a, const CharFormat& b) {
+    return a.faceName == b.faceName && a.size == b.size && a.offset == b.offset &&
+           a.effects == b.effects && a.color == b.color;
+}
+
+} // namespace
 
 QTextCharFormat toTextCharFormat(const CharFormat& format) {
     QTextCharFormat applied;
@@ -34,6 +45,27 @@ QTextCharFormat toTextCharFormat(const CharFormat& format) {
                                      static_cast<int>((format.color >> 16) & 0xFFu)));
     }
     return applied;
+}
+
+const QTextCharFormat& ConvertedFormats::of(const CharFormat& format) {
+    for (const auto& [source, converted] : kept_) {
+        if (sameValues(source, format)) {
+            return converted;
+        }
+    }
+    // A run asks for the same two formats at every tick; anything beyond a few is a new set.
+    if (kept_.size() >= 4) {
+        kept_.clear();
+    }
+    kept_.emplace_back(format, toTextCharFormat(format));
+    return kept_.back().second;
+}
+
+void registerFontSubstitutes() {
+    QFont::insertSubstitutions(toQString(songTypeface),
+                               {QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
+                                QStringLiteral("Noto Serif CJK SC"),
+                                QStringLiteral("AR PL SungtiL GB")});
 }
 
 } // namespace vintrale::qt
