@@ -72,7 +72,9 @@ int ResultsBoxControl::advanceOf(FontEntry& font, std::wstring_view text, std::s
     if (found != font.others.end() && !isHighSurrogate(c)) {
         return found->second;
     }
-    const int count = isHighSurrogate(c) && at + 1 < text.size() ? 2 : 1;
+    // A high half is measured with its low half; one with no partner is measured alone.
+    const bool pair = isHighSurrogate(c) && at + 1 < text.size() && isLowSurrogate(text[at + 1]);
+    const int count = pair ? 2 : 1;
     SIZE extent{};
     {
         const SelectedObject measured(measuringDc_.get(), font.font);

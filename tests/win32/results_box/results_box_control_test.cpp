@@ -154,6 +154,33 @@ TEST_F(ResultsBoxTest, RowsFollowTheDpi) {
     }
 }
 
+// A half of a pair with no partner is as wide as itself alone, whatever follows it: measured
+// with the next character as if they were a pair, a lone high half took that character's width
+// too, and every insertion point after it sat too far right.
+TEST_F(ResultsBoxTest, ALoneHalfOfAPairIsMeasuredAlone) {
+    const auto xAfter = [this](std::wstring_view text, int position) {
+        box->setPlainText(text);
+        UpdateWindow(box->handle());
+        POINT point{};
+        int height = 0;
+        EXPECT_TRUE(box->caretPoint(position, point, height));
+        return point.x;
+    };
+    const std::wstring loneHigh(1, L'\xD800');
+    const std::wstring pair = L"\xD83D\xDE00";
+    const LONG start = xAfter(L"A", 0);
+    const LONG letter = xAfter(L"A", 1) - start;
+    const LONG loneHalf = xAfter(loneHigh, 1) - start;
+    for (const std::wstring& followed : {loneHigh + L"A", loneHigh + L"AA"}) {
+        SCOPED_TRACE(followed.size());
+        EXPECT_EQ(xAfter(followed, 1) - start, loneHalf);
+        EXPECT_EQ(xAfter(followed, 2) - start, loneHalf + letter);
+    }
+    // A real pair still measures as one character, its width on the high half.
+    const LONG pairWidth = xAfter(pair + L"A", 2) - start;
+    EXPECT_EQ(xAfter(pair + L"A", 3) - start, pairWidth + letter);
+}
+
 // The scroll bar and the wheel move the first line in view, never past either end.
 TEST_F(ResultsBoxTest, ScrollingMovesTheFirstLineWithinItsRange) {
     refresh(100);
