@@ -1,5 +1,7 @@
 #include "common/results_box/caret_moves.h"
 
+#include "common/results_box/word_rule.h"
+
 #include <algorithm>
 
 namespace vintrale {
@@ -59,6 +61,57 @@ template <typename Char> int stepRight(std::basic_string_view<Char> text, int po
     return splitsPair(text, position) ? position + 1 : position;
 }
 
+namespace {
+
+template <typename Char> bool isWordAt(std::basic_string_view<Char> text, int position) {
+    return isWordCodePoint(codePointAt(text, position));
+}
+
+template <typename Char> bool isBreakAt(std::basic_string_view<Char> text, int position) {
+    return text[static_cast<std::size_t>(position)] == Char('\n');
+}
+
+} // namespace
+
+template <typename Char> int nextWordStop(std::basic_string_view<Char> text, int position) {
+    const int length = static_cast<int>(text.size());
+    position = std::clamp(position, 0, length);
+    if (splitsPair(text, position)) {
+        --position;
+    }
+    if (position < length && isBreakAt(text, position)) {
+        return position + 1;
+    }
+    while (position < length && isWordAt(text, position)) {
+        position = stepRight(text, position);
+    }
+    while (position < length && !isBreakAt(text, position) && !isWordAt(text, position)) {
+        position = stepRight(text, position);
+    }
+    return position;
+}
+
+template <typename Char> int previousWordStop(std::basic_string_view<Char> text, int position) {
+    position = std::clamp(position, 0, static_cast<int>(text.size()));
+    if (splitsPair(text, position)) {
+        ++position;
+    }
+    if (position > 0 && isBreakAt(text, position - 1)) {
+        return position - 1;
+    }
+    const auto before = [&text](int at) {
+        return stepLeft(text, at);
+    };
+    while (position > 0 && !isBreakAt(text, before(position)) &&
+           !isWordAt(text, before(position))) {
+        position = before(position);
+    }
+    while (position > 0 && isWordAt(text, before(position))) {
+        position = before(position);
+    }
+    return position;
+}
+
 template <typename Char>
 int movedPosition(const BoxText<Char>& text, RowLayout& rows, int position, CaretMove move) {
     position = std::clamp(position, 0, text.length());
@@ -85,6 +138,10 @@ int movedPosition(const BoxText<Char>& text, RowLayout& rows, int position, Care
         return 0;
     case CaretMove::end:
         return text.length();
+    case CaretMove::wordLeft:
+        return previousWordStop(text.text(), position);
+    case CaretMove::wordRight:
+        return nextWordStop(text.text(), position);
     }
     return position;
 }
@@ -108,6 +165,10 @@ template int stepLeft(std::u16string_view, int);
 template int stepLeft(std::wstring_view, int);
 template int stepRight(std::u16string_view, int);
 template int stepRight(std::wstring_view, int);
+template int nextWordStop(std::u16string_view, int);
+template int nextWordStop(std::wstring_view, int);
+template int previousWordStop(std::u16string_view, int);
+template int previousWordStop(std::wstring_view, int);
 template int movedPosition(const BoxText<char16_t>&, RowLayout&, int, CaretMove);
 template int movedPosition(const BoxText<wchar_t>&, RowLayout&, int, CaretMove);
 template int keyMoveTarget(const BoxText<char16_t>&, RowLayout&, const Caret&, CaretMove, bool);

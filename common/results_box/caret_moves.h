@@ -8,8 +8,22 @@
 
 namespace vintrale {
 
-// The moves of the insertion point that the keys ask for.
-enum class CaretMove { left, right, up, down, rowStart, rowEnd, pageUp, pageDown, start, end };
+// The moves of the insertion point that the keys ask for. The word moves are Ctrl+Left and
+// Ctrl+Right.
+enum class CaretMove {
+    left,
+    right,
+    up,
+    down,
+    rowStart,
+    rowEnd,
+    pageUp,
+    pageDown,
+    start,
+    end,
+    wordLeft,
+    wordRight
+};
 
 // How the lines of a results box wrap into rows, as its front end laid them out: what the moves
 // need to know of it. Lines are the model's; offsets count characters from the start of their
@@ -40,6 +54,14 @@ protected:
 // The next insertion point left or right of position, stepping over a surrogate pair whole.
 template <typename Char> int stepLeft(std::basic_string_view<Char> text, int position);
 template <typename Char> int stepRight(std::basic_string_view<Char> text, int position);
+
+// The word moves, as in any multi-line edit box: right goes past the word (common/results_box/
+// word_rule.h) it is in and whatever else follows it on the line, to the start of the next word
+// or the end of the line; from the end of a line, to the start of the next. Left is the mirror:
+// back over what is not a word, to the start of the word before, and from the start of a line to
+// the end of the one above. "+07" is a sign and a word: the number is where a move stops.
+template <typename Char> int nextWordStop(std::basic_string_view<Char> text, int position);
+template <typename Char> int previousWordStop(std::basic_string_view<Char> text, int position);
 
 // Where a move takes the insertion point from position. Up and down keep the distance from the
 // left, into the next line's nearest row when the line has no more; past the first row they go

@@ -131,10 +131,12 @@ void ResultsBoxAccessible::scrollToSubstring(int startIndex, int /*endIndex*/) {
 }
 
 // Formats are not offered as attributes: the colour is all that differs, and the text says
-// which numbers are red and which blue by their place.
-QString ResultsBoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    *startOffset = offset;
-    *endOffset = offset;
+// which numbers are red and which blue by their place. The run without attributes is the whole
+// text: a screen reader cuts what it reads to the runs, and an empty run at the offset would
+// drop the character there.
+QString ResultsBoxAccessible::attributes(int /*offset*/, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
     return {};
 }
 

@@ -77,6 +77,8 @@ bool ResultsBoxInput::handleMoveKey(QKeyEvent* event) {
         {QKeySequence::MoveToNextPage, CaretMove::pageDown, false},
         {QKeySequence::MoveToStartOfDocument, CaretMove::start, false},
         {QKeySequence::MoveToEndOfDocument, CaretMove::end, false},
+        {QKeySequence::MoveToPreviousWord, CaretMove::wordLeft, false},
+        {QKeySequence::MoveToNextWord, CaretMove::wordRight, false},
         {QKeySequence::SelectPreviousChar, CaretMove::left, true},
         {QKeySequence::SelectNextChar, CaretMove::right, true},
         {QKeySequence::SelectPreviousLine, CaretMove::up, true},
@@ -87,6 +89,8 @@ bool ResultsBoxInput::handleMoveKey(QKeyEvent* event) {
         {QKeySequence::SelectNextPage, CaretMove::pageDown, true},
         {QKeySequence::SelectStartOfDocument, CaretMove::start, true},
         {QKeySequence::SelectEndOfDocument, CaretMove::end, true},
+        {QKeySequence::SelectPreviousWord, CaretMove::wordLeft, true},
+        {QKeySequence::SelectNextWord, CaretMove::wordRight, true},
     };
     const auto* const found = std::ranges::find_if(
         moves, [event](const KeyMove& candidate) { return event == candidate.key; });

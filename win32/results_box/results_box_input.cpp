@@ -21,10 +21,10 @@ bool ResultsBoxControl::onKeyDown(WPARAM key) {
     }
     switch (key) {
     case VK_LEFT:
-        moveByKey(CaretMove::left, shift);
+        moveByKey(control ? CaretMove::wordLeft : CaretMove::left, shift);
         return true;
     case VK_RIGHT:
-        moveByKey(CaretMove::right, shift);
+        moveByKey(control ? CaretMove::wordRight : CaretMove::right, shift);
         return true;
     case VK_UP:
         moveByKey(CaretMove::up, shift);

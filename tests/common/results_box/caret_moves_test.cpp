@@ -112,6 +112,8 @@ TYPED_TEST(CaretMoves, KeysOutOfASelection) {
         {"shift left extends", 2, 6, CaretMove::left, true, 5},
         {"plain down goes from the insertion point", 2, 6, CaretMove::down, false, 10},
         {"plain right, nothing selected", 6, 6, CaretMove::right, false, 7},
+        {"a plain word move goes from the insertion point", 2, 6, CaretMove::wordRight, false, 10},
+        {"shift word left extends", 6, 8, CaretMove::wordLeft, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,6 +134,56 @@ TYPED_TEST(CaretMoves, StepsNeverSplitASurrogatePair) {
     EXPECT_EQ(stepRight(View(text), 4), 4);
     EXPECT_EQ(stepLeft(View(text), 3), 1);
     EXPECT_EQ(stepLeft(View(text), 0), 0);
+}
+
+// Ctrl+Left and Ctrl+Right stop at the starts of words and at the ends of lines; a sign before a
+// number is passed over, and a pair (here an ideograph beyond the basic plane) is one letter.
+TYPED_TEST(CaretMoves, WordMovesStopAtWordStartsAndLineEnds) {
+    using View = std::basic_string_view<TypeParam>;
+    // 0 "01", 3 "02", 6 "+", 7 "07", 9 and 10 breaks (line 1 empty), 11 "中文", 14 "ab", 16 and
+    // 17 the pair, 18 "c", 19 ",", 21 "d", 22 the end.
+    const std::basic_string<TypeParam> text =
+        unitsOf<TypeParam>(u"01 02 +07\n\n中文 ab\U00020000c, d");
+    struct Case {
+        const char* what;
+        int from;
+        CaretMove move;
+        int to;
+    };
+    const Case cases[] = {
+        {"right from a word's start", 0, CaretMove::wordRight, 3},
+        {"right from inside a word", 1, CaretMove::wordRight, 3},
+        {"right over a sign to the number", 3, CaretMove::wordRight, 7},
+        {"right from the last word stops at the line's end", 7, CaretMove::wordRight, 9},
+        {"right from a line's end", 9, CaretMove::wordRight, 10},
+        {"right over an empty line", 10, CaretMove::wordRight, 11},
+        {"right over ideographs", 11, CaretMove::wordRight, 14},
+        {"right over a word with a pair in it", 14, CaretMove::wordRight, 21},
+        {"right from inside a pair", 17, CaretMove::wordRight, 21},
+        {"right to the end", 21, CaretMove::wordRight, 22},
+        {"right at the end", 22, CaretMove::wordRight, 22},
+        {"left at the start", 0, CaretMove::wordLeft, 0},
+        {"left over a sign to the number before", 7, CaretMove::wordLeft, 3},
+        {"left from a line's end", 9, CaretMove::wordLeft, 7},
+        {"left from a line's start to the end above", 10, CaretMove::wordLeft, 9},
+        {"left from after an empty line", 11, CaretMove::wordLeft, 10},
+        {"left to the ideographs", 14, CaretMove::wordLeft, 11},
+        {"left over punctuation and a pair", 21, CaretMove::wordLeft, 14},
+        {"left from inside a pair", 17, CaretMove::wordLeft, 14},
+        {"left from the end", 22, CaretMove::wordLeft, 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int to = c.move == CaretMove::wordRight ? nextWordStop(View(text), c.from)
+                                                      : previousWordStop(View(text), c.from);
+        EXPECT_EQ(to, c.to);
+    }
+    // The keys reach them through the same moves as every other key.
+    TextModel<TypeParam, Colour> model;
+    model.append(text, 0);
+    FourColumns rows(model, 3);
+    EXPECT_EQ(movedPosition(model, rows, 3, CaretMove::wordRight), 7);
+    EXPECT_EQ(movedPosition(model, rows, 7, CaretMove::wordLeft), 3);
 }
 
 // A row cut in mid-word ends before its last character, so the insertion point stays on the row;

@@ -88,6 +88,16 @@ TEST_F(Accessibility, ResultsBoxOffersItsTextCaretAndSelection) {
     EXPECT_TRUE(box().rect().translated(box().mapToGlobal(QPoint(0, 0))).contains(third.center()));
     EXPECT_EQ(text->offsetAtPoint(third.center()), 3);
     EXPECT_FALSE(text->characterRect(44).isValid()); // past the last character
+
+    // No attributes, and one run of them over the whole text: a screen reader reading a line
+    // cuts it to the runs it is given, and an empty run at every offset lost each line's last
+    // character ("+0" for "+07").
+    for (const int offset : {0, 20, 21, 43}) {
+        int runStart = -1;
+        int runEnd = -1;
+        EXPECT_EQ(text->attributes(offset, &runStart, &runEnd), QString()) << offset;
+        EXPECT_EQ(std::make_pair(runStart, runEnd), std::make_pair(0, 44)) << offset;
+    }
 }
 
 TEST_F(Accessibility, AssistiveTechnologyEditsWhereThePlayerMay) {

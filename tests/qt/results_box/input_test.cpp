@@ -79,6 +79,16 @@ TEST_F(ResultsBoxEditing, KeysEditAndSelectAsInAnyEditBox) {
           key(Qt::Key_Left), typed("x")},
          "abxcd",
          ""},
+        {"Ctrl+Left and Ctrl+Right go by words",
+         {typed("01 02 +07"), key(Qt::Key_Left, Qt::ControlModifier), typed("<"), key(Qt::Key_Home),
+          key(Qt::Key_Right, Qt::ControlModifier), typed(">")},
+         "01 >02 +<07",
+         ""},
+        {"with Shift they select by words",
+         {typed("01 02 +07"), key(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier),
+          key(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier)},
+         "01 02 +07",
+         "02 +07"},
         {"Ctrl+Z changes nothing", {typed("ab"), key(Qt::Key_Z, Qt::ControlModifier)}, "ab", ""},
     };
     for (const Case& c : cases) {

@@ -285,6 +285,25 @@ TEST_F(ResultsBoxTest, KeysMoveSelectTypeAndDelete) {
         {"Ctrl+A", [](ResultsBoxTest& t) { t.key('A', {VK_CONTROL}); }, L"c", 1, 0},
         {"control characters are no text", [](ResultsBoxTest& t) { t.type(L"\x01\x1b\t"); }, L"c",
          1, 0},
+        {"typing a ticket",
+         [](ResultsBoxTest& t) {
+             t.key(VK_END);
+             t.type(L" 02 +07");
+         },
+         L"c 02 +07", 8, 8},
+        {"Ctrl+Left stops at the number", [](ResultsBoxTest& t) { t.key(VK_LEFT, {VK_CONTROL}); },
+         L"c 02 +07", 6, 6},
+        {"Ctrl+Shift+Left selects a word more",
+         [](ResultsBoxTest& t) {
+             t.key(VK_LEFT, {VK_CONTROL, VK_SHIFT});
+         },
+         L"c 02 +07", 2, 6},
+        {"Ctrl+Right from the start",
+         [](ResultsBoxTest& t) {
+             t.key(VK_HOME);
+             t.key(VK_RIGHT, {VK_CONTROL});
+         },
+         L"c 02 +07", 2, 2},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
