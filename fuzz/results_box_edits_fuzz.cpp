@@ -185,9 +185,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int step = 0; step < 96 && input.remaining_bytes() > 0; ++step) {
         WrappedRows rows(box, width, page);
         switch (input.ConsumeIntegralInRange(0, 4)) {
-        case 0: { // a move key, with or without Shift
+        case 0: { // a move key (the word moves too), with or without Shift
             const auto move = static_cast<CaretMove>(
-                input.ConsumeIntegralInRange(0, static_cast<int>(CaretMove::end)));
+                input.ConsumeIntegralInRange(0, static_cast<int>(CaretMove::wordRight)));
             const bool select = input.ConsumeBool();
             editor.move(vintrale::keyMoveTarget(box, rows, caret, move, select), select);
             break;
