@@ -112,22 +112,46 @@ class WineDesktop(DesktopFixture, Desktop):
         """Starts the prefix's desktop on this display and keeps it up until teardown, once
         Windows has this display's screen. The prefix comes with Wine's default screen, and the
         desktop rewrites it for the display it starts on: a program started meanwhile could read
-        the old screen, or none, and Wine then leaves its window unmapped for good."""
+        the old screen, or none, and Wine then leaves its window unmapped for good.
+
+        Wine's start in a fresh clone of the prefix has, rarely and on a busy machine, ended
+        with status 1 before the probe ran. That start is tried once more, after what Wine said
+        is printed; a desktop that starts and never gets the screen is a failure at once."""
         width, height = self.screen
-        holder = subprocess.Popen(
-            [self.wine_run, self.prefix, self.probe_exe, "desktop", f"{width}x{height}"],
-            env=self.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-            stderr=subprocess.DEVNULL, preexec_fn=die_with_parent)
-        self._helpers.append(("wine desktop", holder))
+        for attempt in (1, 2):
+            said = os.path.join(self.folder, f"wine-desktop-{attempt}.txt")
+            with open(said, "wb") as errors:
+                holder = subprocess.Popen(
+                    [self.wine_run, self.prefix, self.probe_exe, "desktop", f"{width}x{height}"],
+                    env=self.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                    stderr=errors, preexec_fn=die_with_parent)
+            self._helpers.append(("wine desktop", holder))
+            if self._screen_ready(holder):
+                return
+            with open(said, encoding="utf-8", errors="replace") as errors:
+                message = errors.read().strip() or "nothing"
+            status = holder.poll()
+            if attempt == 1 and status is not None:
+                print(f"---- Wine's desktop ended with status {status} before Windows had the"
+                      f" screen; Wine said: {message}; starting it once more")
+                subprocess.run(["wineserver", "-k"], env=self.env, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               timeout=DEFAULT_TIMEOUT, check=False)
+                continue
+            raise HarnessError(f"Windows never had the screen at {width}x{height}"
+                               f" (holder status {status}; Wine said: {message})")
+
+    @staticmethod
+    def _screen_ready(holder):
+        """True once the holder says "ready"; False when it ends first or the wait runs out."""
         deadline = time.monotonic() + DEFAULT_TIMEOUT
         while True:
             ready, _, _ = select.select([holder.stdout], [], [], max(0, deadline - time.monotonic()))
             line = holder.stdout.readline() if ready else b""
             if line.strip() == b"ready":
-                return
+                return True
             if holder.poll() is not None or time.monotonic() >= deadline:
-                raise HarnessError(f"Windows never had the screen at {width}x{height}"
-                                   f" (holder status {holder.poll()})")
+                return False
 
     def _report_failure(self):
         super()._report_failure()
