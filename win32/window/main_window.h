@@ -4,6 +4,7 @@
 #include "common/handlers/window_layer.h"
 #include "common/window/window_declaration.h"
 #include "win32/results_box/box_format.h"
+#include "win32/system/contrast_setting.h"
 #include "win32/system/holders.h"
 #include "win32/window/period_timer.h"
 
@@ -51,6 +52,13 @@ public:
     const CreationFailure& creationFailure() const { return creationFailure_; }
     // Raises created while still hidden, then shows and activates the window unless it went.
     void load();
+
+    // Where the window learns whether high contrast is on: the system, unless a test gives it
+    // another. Asked when the window is made and whenever the system says the setting or its
+    // colours changed; the setting must outlive the window.
+    void setContrastSetting(const ContrastSetting& setting) { contrast_ = &setting; }
+    // While it is on the skin steps aside and every control draws in the system's colours.
+    bool highContrast() const { return highContrast_; }
 
     // Null once the window has been destroyed.
     HWND handle() const { return window_.get(); }
@@ -119,6 +127,9 @@ private:
     void onCommand(WPARAM wParam, LPARAM lParam);
     void onDpiChanged(WPARAM dpis, const RECT* suggested);
     LRESULT colourOf(UINT message, HDC dc, HWND control);
+    LRESULT systemColourOf(UINT message, HDC dc, HWND control);
+    // Asks the setting again; draws everything again when it changed or the colours did.
+    void followContrastSetting(bool coloursChanged);
     const ControlDeclaration* declarationOf(HWND control) const;
     void fitOuterSize();
     // Lays the window out for a dpi: the font, every control's place and size, the icons. The
@@ -141,6 +152,9 @@ private:
     PeriodTimer timer_;
     HWND lastFocus_ = nullptr;
     bool destroyRequested_ = false;
+    const ContrastSetting* contrast_ = &systemContrastSetting;
+    bool highContrast_ = false;
+    static const SystemContrastSetting systemContrastSetting;
     CreationFailure creationFailure_;
 };
 
