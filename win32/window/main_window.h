@@ -5,6 +5,7 @@
 #include "common/window/window_declaration.h"
 #include "win32/results_box/box_format.h"
 #include "win32/system/holders.h"
+#include "win32/window/announcer.h"
 #include "win32/window/period_timer.h"
 
 #include <array>
@@ -85,6 +86,8 @@ public:
     void setTimerPeriod(int milliseconds) override;
     void postTimerExpiry() override;
     void runPendingEvents() override;
+    // The tickets, said to a screen reader as the results box's: the focus stays where it is.
+    void announce(std::string_view text);
 
     // A hidden top-level menu leaves the menu bar; with nothing left there the bar goes too.
     void setTrayMenuVisible(bool visible) override;
@@ -138,6 +141,7 @@ private:
     IconHandle smallIcon_;
     HCURSOR handCursor_ = nullptr;
     PeriodTimer timer_;
+    Announcer announcer_;
     HWND lastFocus_ = nullptr;
     bool destroyRequested_ = false;
     CreationFailure creationFailure_;
