@@ -1,6 +1,7 @@
 #include "common/handlers/run_control.h"
 
 #include "common/core/text_rules.h"
+#include "common/handlers/run_announcement.h"
 #include "common/lottery/captions.h"
 
 #include <limits>
@@ -24,6 +25,7 @@ void RunControl::onStartStopClicked() {
         runState_.isIdle = false;
     } else {
         becomeIdle();
+        announceTickets();
     }
 }
 
@@ -32,6 +34,7 @@ void RunControl::onDrawTimerTick() {
     // once.
     const TickInputs inputs{results_.ticketCount(), window_.isTimedModeChecked(),
                             window_.editText(EditBox::seconds)};
+    bool timeUp = false;
     if (inputs.timedMode) {
         if (compareText(inputs.seconds, {}) == 0) {
             stopOnWrongTimedSetting();
@@ -47,9 +50,14 @@ void RunControl::onDrawTimerTick() {
         // Any 32-bit count of seconds, times 1000, fits in 64 bits: no overflow.
         if (elapsed >= std::int64_t{textToInteger(inputs.seconds)} * 1000) {
             endTimedRun();
+            timeUp = true;
         }
     }
     results_.refreshResults(inputs.count);
+    if (timeUp) {
+        // After the last refresh, so what is said is what the box keeps.
+        announceTickets();
+    }
     // Clicks are answered between ticks; the draw timer decides what an expiry falling in here
     // does.
     churnTimer_.letPendingEventsRun();
@@ -69,6 +77,12 @@ void RunControl::endTimedRun() {
     becomeIdle();
     window_.setShownOnScreen(true);
     system_.removeTrayIcon();
+}
+
+// The focus stays on 按钮1 when a run ends, so a screen reader would not read the box's new
+// text by itself: the tickets are told once, as an announcement.
+void RunControl::announceTickets() {
+    window_.announce(runEndAnnouncement(window_.resultsText()));
 }
 
 void RunControl::becomeIdle() {

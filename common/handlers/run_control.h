@@ -36,6 +36,7 @@ private:
 
     void stopOnWrongTimedSetting();
     void endTimedRun();
+    void announceTickets();
 
     WindowLayer& window_;
     SystemLayer& system_;

@@ -63,6 +63,10 @@ public:
     virtual void setTrayMenuVisible(bool visible) = 0;
     virtual void popUpTrayMenu() = 0;
 
+    // Says text to whoever listens for the window's announcements (a screen reader), once,
+    // without moving the focus or showing anything.
+    virtual void announce(std::string_view text) = 0;
+
     // After the current handler returns the window goes, without a close query.
     virtual void destroyQueued() = 0;
 };

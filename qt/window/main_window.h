@@ -67,6 +67,7 @@ public:
     // ends the program. The widget itself stays, hidden, until the program that owns it ends, so
     // nothing that holds it dangles.
     void destroyQueued() override;
+    void announce(std::string_view text) override;
     bool isClosedForGood() const { return closedForGood_; }
 
     // The declared controls, by the role they play. Their object names are the declared names.

@@ -173,6 +173,10 @@ void MainWindow::popUpTrayMenu() {
     trayMenu_->popup(QCursor::pos() + QPoint(3, 3));
 }
 
+void MainWindow::announce(std::string_view /*text*/) {
+    // Nothing is said yet: the toolkit's road to a screen reader comes next.
+}
+
 void MainWindow::destroyQueued() {
     destroyQueued_ = true;
     QMetaObject::invokeMethod(this, &MainWindow::closeForGood, Qt::QueuedConnection);

@@ -51,6 +51,7 @@ public:
     void setTrayMenuVisible(bool visible) override { trayMenuVisible = visible; }
     void popUpTrayMenu() override { ++trayMenuPopUps; }
     void destroyQueued() override { destroyRequested = true; }
+    void announce(std::string_view text) override { announcements.emplace_back(text); }
 
     // Test side: an event that waits in the queue, and the expiries of the timer.
     void post(std::function<void()> event) { events.push_back(std::move(event)); }
@@ -80,6 +81,7 @@ public:
     bool trayMenuVisible = true;
     int trayMenuPopUps = 0;
     bool destroyRequested = false;
+    std::vector<std::string> announcements;
 
 private:
     std::deque<std::function<void()>> events;

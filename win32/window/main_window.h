@@ -100,6 +100,7 @@ public:
     // Queued destruction: after the current handler returns the window goes, without a close
     // query.
     void destroyQueued() override;
+    void announce(std::string_view text) override;
     // The control that had the focus last, which gets it back when the window is activated.
     void focusControl(HWND control);
     // Puts every control at its declared place and size at the window's dpi; an edit box whose

@@ -1,5 +1,7 @@
+#include "common/handlers/run_announcement.h"
 #include "tests/support/fake_front_end.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -249,6 +251,72 @@ TEST_F(RunControlTest, TimeUpBringsTheWindowBackFromTheTray) {
     EXPECT_TRUE(window.shown);
     EXPECT_FALSE(system.trayTip.has_value());
     expectIdle("time up");
+}
+
+// A run that ends is told once, with what the box keeps; starting, ticking and the error road
+// tell nothing.
+TEST_F(RunControlTest, AnEndedRunTellsItsTicketsOnce) {
+    struct Road {
+        const char* what;
+        std::function<void()> run;
+        std::size_t told;
+    };
+    const Road roads[] = {
+        {"stopped with the button",
+         [this] {
+             runControl().onStartStopClicked();
+             runControl().onDrawTimerTick();
+             runControl().onDrawTimerTick();
+             EXPECT_TRUE(window.announcements.empty()) << "while running";
+             runControl().onStartStopClicked();
+         },
+         1},
+        {"a timed run, time up",
+         [this] {
+             setTimed(true, "1");
+             runControl().onStartStopClicked();
+             for (int tick = 1; tick <= 10; ++tick) {
+                 runControl().onDrawTimerTick();
+             }
+         },
+         1},
+        {"a timed run stopped by hand",
+         [this] {
+             setTimed(true, "60");
+             runControl().onStartStopClicked();
+             runControl().onDrawTimerTick();
+             runControl().onStartStopClicked();
+         },
+         1},
+        {"a press that waited while a tick drew",
+         [this] {
+             runControl().onStartStopClicked();
+             postStartStopPress();
+             runControl().onDrawTimerTick();
+         },
+         1},
+        {"the wrong timed setting",
+         [this] {
+             setTimed(true, "");
+             runControl().onStartStopClicked();
+             runControl().onDrawTimerTick();
+         },
+         0},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        window.announcements.clear();
+        window.countText = "3";
+        setTimed(false, "");
+        road.run();
+        expectIdle(road.what);
+        ASSERT_EQ(window.announcements.size(), road.told);
+        if (road.told > 0) {
+            // The box's last refresh, not one before it.
+            EXPECT_EQ(window.announcements.back(), runEndAnnouncement(window.resultsContent));
+            EXPECT_EQ(window.resultLines().size(), 3u);
+        }
+    }
 }
 
 TEST_F(RunControlTest, PendingEventsAreAnsweredAtTheEndOfATick) {
