@@ -87,7 +87,7 @@ public:
     void postTimerExpiry() override;
     void runPendingEvents() override;
     // The tickets, said to a screen reader as the results box's: the focus stays where it is.
-    void announce(std::string_view text);
+    void announce(std::string_view text) override;
 
     // A hidden top-level menu leaves the menu bar; with nothing left there the bar goes too.
     void setTrayMenuVisible(bool visible) override;
@@ -100,7 +100,6 @@ public:
     // Queued destruction: after the current handler returns the window goes, without a close
     // query.
     void destroyQueued() override;
-    void announce(std::string_view text) override;
     // The control that had the focus last, which gets it back when the window is activated.
     void focusControl(HWND control);
     // Puts every control at its declared place and size at the window's dpi; an edit box whose

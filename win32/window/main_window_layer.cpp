@@ -186,8 +186,4 @@ void MainWindow::runPendingEvents() {
     }
 }
 
-void MainWindow::announce(std::string_view /*text*/) {
-    // Nothing is said yet: the system's road to a screen reader comes next.
-}
-
 } // namespace vintrale::win32
