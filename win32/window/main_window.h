@@ -6,6 +6,7 @@
 #include "win32/results_box/box_format.h"
 #include "win32/system/contrast_setting.h"
 #include "win32/system/holders.h"
+#include "win32/window/announcer.h"
 #include "win32/window/period_timer.h"
 
 #include <array>
@@ -93,6 +94,8 @@ public:
     void setTimerPeriod(int milliseconds) override;
     void postTimerExpiry() override;
     void runPendingEvents() override;
+    // The tickets, said to a screen reader as the results box's: the focus stays where it is.
+    void announce(std::string_view text) override;
 
     // A hidden top-level menu leaves the menu bar; with nothing left there the bar goes too.
     void setTrayMenuVisible(bool visible) override;
@@ -105,7 +108,6 @@ public:
     // Queued destruction: after the current handler returns the window goes, without a close
     // query.
     void destroyQueued() override;
-    void announce(std::string_view text) override;
     // The control that had the focus last, which gets it back when the window is activated.
     void focusControl(HWND control);
     // Puts every control at its declared place and size at the window's dpi; an edit box whose
@@ -150,6 +152,7 @@ private:
     IconHandle smallIcon_;
     HCURSOR handCursor_ = nullptr;
     PeriodTimer timer_;
+    Announcer announcer_;
     HWND lastFocus_ = nullptr;
     bool destroyRequested_ = false;
     const ContrastSetting* contrast_ = &systemContrastSetting;
