@@ -115,6 +115,8 @@ TEST_F(HighContrast, TheDesktopsPaletteTakesOverAtOnceAndGivesWayAgain) {
             EXPECT_EQ(label->palette(), ownLabel);
             EXPECT_GT(red, 0);
             EXPECT_GT(blue, 0);
+            // The skin's own white box, found by the box's class name.
+            EXPECT_EQ(drawn.pixelColor(drawn.width() - 4, drawn.height() - 4), QColor(Qt::white));
         }
     }
 }
