@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace vintrale::qt {
 
+class Announcer;
 class ResultsBox;
 
 // The program's one window, built from its declaration. Handlers reach it only as their window
@@ -121,6 +122,7 @@ private:
     QLabel* countLabel_ = nullptr;
     ResultsBox* resultsBox_ = nullptr;
     PeriodTimer churnTimer_;
+    Announcer* announcer_ = nullptr;
     ConvertedFormats convertedFormats_;
 
     bool destroyQueued_ = false;
