@@ -3,10 +3,23 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QWidget>
+#include <utility>
 
 namespace vintrale::qt {
 
 namespace {
+
+std::function<void(QAccessibleEvent&)>& accessibleEventObserver() {
+    static std::function<void(QAccessibleEvent&)> observer;
+    return observer;
+}
+
+void raise(QAccessibleEvent& event) {
+    if (accessibleEventObserver()) {
+        accessibleEventObserver()(event);
+    }
+    QAccessible::updateAccessibility(&event);
+}
 
 // The announcer as assistive technology sees it: a notification named by what it says, a child
 // of the window that no one can reach by keys or by pointing.
@@ -45,7 +58,7 @@ QWidget* Announcer::window() const {
 void Announcer::say(const QString& text) {
     text_ = text;
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    raise(shown);
 }
 
 void retellFocus(QWidget* focused) {
@@ -53,7 +66,11 @@ void retellFocus(QWidget* focused) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(told));
     }
     QAccessibleEvent focus(focused, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    raise(focus);
+}
+
+void setAccessibleEventObserver(std::function<void(QAccessibleEvent&)> observer) {
+    accessibleEventObserver() = std::move(observer);
 }
 
 } // namespace vintrale::qt

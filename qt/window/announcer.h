@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
+class QAccessibleEvent;
 class QWidget;
 
 namespace vintrale::qt {
@@ -32,5 +34,10 @@ private:
 // belongs, which Orca cannot speak, and a screen reader reads the focus only when it moves to
 // another object: the control is given a new accessible object, and the focus lands on it.
 void retellFocus(QWidget* focused);
+
+// Each event above is shown to the observer on its way to Qt, which hands events on only while
+// a screen reader listens, and not at all on the offscreen platform. A test seam, set through
+// tests/support/qt_seams.h.
+void setAccessibleEventObserver(std::function<void(QAccessibleEvent&)> observer);
 
 } // namespace vintrale::qt
