@@ -21,12 +21,15 @@ import re
 import shutil
 import subprocess
 
-from waiting import HarnessError, SkipCase, die_with_parent, stop_process, wait_until
+from waiting import (DEFAULT_TIMEOUT, HarnessError, SkipCase, die_with_parent, stop_process,
+                     wait_until)
 
 SPEECH_DISPATCHER = "speech-dispatcher"
 ORCA = "orca"
-# Orca's first words once it has connected to the desktop and to its speech server.
+# Orca's first words once it has connected to the desktop and to its speech server; its start
+# takes some seconds of a loaded machine.
 STARTED = "Screen reader on"
+START_TIMEOUT = 60
 # Orca speaks each text in the language it guesses; without a line for it the generic module
 # sends Chinese as "?".
 LANGUAGES = ("zh", "en", "c")
@@ -41,7 +44,7 @@ def _write(path, text):
 
 
 class ScreenReader:
-    def __init__(self, desk, bus, timeout=60):
+    def __init__(self, desk, bus, timeout=DEFAULT_TIMEOUT):
         for command in (ORCA, SPEECH_DISPATCHER):
             if shutil.which(command) is None:
                 raise SkipCase(f"{command} is not installed (scripts/install-deps test)")
@@ -151,7 +154,7 @@ class ScreenReader:
         mark = self.mark()
         self._spawn([ORCA, "--replace", "--user-prefs", os.path.join(self.home, "orca")],
                     "orca")
-        self.wait_said(re.escape(STARTED), mark, "Orca to start")
+        self.wait_said(re.escape(STARTED), mark, "Orca to start", START_TIMEOUT)
 
     def _stop(self):
         for process in reversed(self._processes):
