@@ -5,8 +5,9 @@
         with ScreenReader(desk, bus) as orca:   # returns once Orca said "Screen reader on"
             mark = orca.mark()
             desk.key(win, "Tab")
-            orca.wait_said(r"开始算号", mark)   # a regular expression, searched in each utterance
-            orca.said_since(mark)              # every utterance since the mark, in order
+            orca.wait_said(r"开始算号", mark)  # a regular expression, searched in each
+                                              # utterance after the mark; returns the first
+            orca.said_since(mark)             # every utterance since the mark, in order
 
 Orca speaks through speech-dispatcher, started here with a module of its own that writes each
 utterance to a file instead of a sound card. Orca's and the dispatcher's settings live in a home
