@@ -57,6 +57,10 @@ void Program::createMainWindowOrThrow() {
     system_.trayIcon().raiseEventsThrough(&events);
     // Owned by the window, so it goes when the window does.
     new SessionEnd(mainWindow_.get(), events);
+    MainWindow* window = mainWindow_.get();
+    desktopContrast_ =
+        std::make_unique<DesktopContrast>([window](bool high) { window->setHighContrast(high); });
+    window->setHighContrast(desktopContrast_->isHigh());
 }
 
 } // namespace vintrale::qt

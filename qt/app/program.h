@@ -2,6 +2,7 @@
 
 #include "common/core/program_location.h"
 #include "common/handlers/handlers.h"
+#include "qt/system/desktop_contrast.h"
 #include "qt/system/system_layer.h"
 #include "qt/window/main_window.h"
 
@@ -53,6 +54,8 @@ private:
     // handlers already gone.
     std::unique_ptr<Handlers> handlers_;
     std::unique_ptr<MainWindow> mainWindow_;
+    // Goes first, so no word of the desktop reaches a window already gone.
+    std::unique_ptr<DesktopContrast> desktopContrast_;
 };
 
 // The whole program: fixes its location, loads the window with the handlers and their formats,

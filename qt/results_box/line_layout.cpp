@@ -39,7 +39,8 @@ QTextLayout& LineLayout::layoutOf(const Frame& frame, int line) {
         const int from = std::max(run->start, start);
         const int to = std::next(run) != runs.end() ? std::min(std::next(run)->start, end) : end;
         if (to > from && run->format != ResultsBoxModel::defaultFormat) {
-            ranges.append({from - start, to - from, model.format(run->format)});
+            ranges.append({from - start, to - from,
+                           inked(model.format(run->format), inks_ ? &*inks_ : nullptr)});
         }
     }
     layout->setFormats(ranges);
@@ -54,6 +55,12 @@ QTextLayout& LineLayout::layoutOf(const Frame& frame, int line) {
     QTextLayout& made = *layout;
     layouts_.emplace(line, std::move(layout));
     return made;
+}
+
+void LineLayout::setInks(const std::optional<ContrastInks>& inks) {
+    inks_ = inks;
+    glyphs_.setInks(inks);
+    forget();
 }
 
 void LineLayout::forget() {

@@ -45,8 +45,11 @@ public:
     void forgetGlyphs() { glyphs_.clear(); }
     // The model's formats were replaced: glyphs found per format go.
     void formatsReset() { glyphs_.formatsReset(); }
+    // The inks of high contrast, or none while it is off: every line made goes.
+    void setInks(const std::optional<ContrastInks>& inks);
 
 private:
+    std::optional<ContrastInks> inks_;
     std::unordered_map<int, std::unique_ptr<QTextLayout>> layouts_;
     PlainGlyphs glyphs_;
     std::unordered_map<int, std::optional<PlainLine>> plainLines_;

@@ -54,11 +54,12 @@ void PlainGlyphs::clear() {
     metrics_.clear();
 }
 
-PlainGlyphs::Table PlainGlyphs::makeTable(const QTextCharFormat& format, const QFont& boxFont) {
+PlainGlyphs::Table PlainGlyphs::makeTable(const QTextCharFormat& format,
+                                          const QFont& boxFont) const {
     Table table;
     table.format = format;
     if (format.hasProperty(QTextFormat::ForegroundBrush)) {
-        table.colour = format.foreground().color();
+        table.colour = inked(format, inks_ ? &*inks_ : nullptr).foreground().color();
     }
     if (!drawsPlainly(format)) {
         return table;

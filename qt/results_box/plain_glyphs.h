@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qt/results_box/contrast_inks.h"
 #include "qt/results_box/model.h"
 
 #include <QColor>
@@ -41,6 +42,11 @@ public:
     void formatsReset() { tableOfFormat_.clear(); }
     // The box's font changed: every table is stale.
     void clear();
+    // High contrast came or went (no inks: off): the tables' colours are stale.
+    void setInks(const std::optional<ContrastInks>& inks) {
+        inks_ = inks;
+        clear();
+    }
 
 private:
     static constexpr char16_t first = 0x20;
@@ -66,11 +72,12 @@ private:
     };
 
     const Table& tableOf(int format, const ResultsBoxModel& content, const QFont& boxFont);
-    static Table makeTable(const QTextCharFormat& format, const QFont& boxFont);
+    Table makeTable(const QTextCharFormat& format, const QFont& boxFont) const;
     std::optional<Metrics> metricsOf(const std::vector<int>& tables, const ResultsBoxModel& content,
                                      int start, int end, const QFont& boxFont,
                                      const PlainLine& drawn);
 
+    std::optional<ContrastInks> inks_;
     std::vector<Table> tables_;
     std::vector<int> tableOfFormat_; // by the content's format index; -1 not looked up yet
     // By the tables a line uses: its metrics once one such line was checked against a layout.

@@ -156,6 +156,25 @@ void ResultsBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         view_.fontOrStyleChanged(settlePending_);
     }
+    if (event->type() == QEvent::PaletteChange && highContrast_) {
+        applyInks();
+    }
+}
+
+void ResultsBox::setHighContrast(bool on) {
+    if (on != highContrast_) {
+        highContrast_ = on;
+        applyInks();
+    }
+}
+
+void ResultsBox::applyInks() {
+    if (highContrast_) {
+        view_.setContrastInks(
+            ContrastInks{palette().color(QPalette::Text), palette().color(QPalette::Link)});
+    } else {
+        view_.setContrastInks(std::nullopt);
+    }
 }
 
 void ResultsBox::scrollContentsBy(int /*dx*/, int /*dy*/) {

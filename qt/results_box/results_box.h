@@ -53,6 +53,11 @@ public:
     void beginEdit() { ++editDepth_; }
     void endEdit();
 
+    // While on, the characters' own colours give way to two inks of the box's palette: its text
+    // colour, and its link colour for the blue ones.
+    void setHighContrast(bool on);
+    bool isHighContrast() const { return highContrast_; }
+
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly);
 
@@ -111,6 +116,8 @@ private:
     ResultsBoxView view_{*this, content_, caret_};
     ResultsBoxInput input_{*this, content_, caret_, editor_, view_};
     bool readOnly_ = false;
+    bool highContrast_ = false;
+    void applyInks();
 
     int editDepth_ = 0;
     bool settlePending_ = false;

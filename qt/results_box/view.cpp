@@ -207,6 +207,12 @@ void ResultsBoxView::fontOrStyleChanged(bool settlePending) {
     area_.viewport()->update();
 }
 
+void ResultsBoxView::setContrastInks(const std::optional<ContrastInks>& inks) {
+    lines_.setInks(inks);
+    cells_.clear();
+    area_.viewport()->update();
+}
+
 void ResultsBoxView::ensureCursorVisible() {
     const int line = content_.lineAt(caret_.position());
     const QTextLayout& layout = layoutOf(line);

@@ -75,6 +75,8 @@ public:
     void scrolled();
     void resized(bool settlePending);
     void fontOrStyleChanged(bool settlePending);
+    // High contrast came, went, or its palette changed.
+    void setContrastInks(const std::optional<ContrastInks>& inks);
 
     // The insertion point is shown anew and blinks while the widget has the focus.
     void restartBlink();

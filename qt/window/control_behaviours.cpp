@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
@@ -92,6 +93,13 @@ bool BackgroundDrag::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void hideInactiveSelection(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setBrush(QPalette::Inactive, QPalette::Highlight, palette.brush(QPalette::Base));
+    palette.setBrush(QPalette::Inactive, QPalette::HighlightedText, Qt::NoBrush);
+    widget->setPalette(palette);
 }
 
 } // namespace vintrale::qt

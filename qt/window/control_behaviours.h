@@ -81,4 +81,7 @@ private:
     QList<QObject*> surfaces_;
 };
 
+// The selection is hidden while a box has no focus, as in the rest of the window's edit boxes.
+void hideInactiveSelection(QWidget* widget);
+
 } // namespace vintrale::qt

@@ -72,14 +72,6 @@ void setWhiteEditColours(QLineEdit* edit) {
     edit->setPalette(palette);
 }
 
-// The selection is hidden while a box has no focus, as in the rest of the window's edit boxes.
-void hideInactiveSelection(QWidget* widget) {
-    QPalette palette = widget->palette();
-    palette.setBrush(QPalette::Inactive, QPalette::Highlight, palette.brush(QPalette::Base));
-    palette.setBrush(QPalette::Inactive, QPalette::HighlightedText, Qt::NoBrush);
-    widget->setPalette(palette);
-}
-
 void applyKindSettings(QWidget* widget, ControlKind kind) {
     // A press a control keeps never reaches the group box or background beneath.
     widget->setAttribute(Qt::WA_NoMousePropagation, !pressesReachTheBackground(kind));
@@ -246,6 +238,8 @@ void MainWindow::takeRole(ControlRole role, QWidget* widget) {
 
 void MainWindow::load() {
     raiseEvent(events_.created);
+    // The skin was laid over the application just now; before the window is first drawn.
+    contrastLook_.setAsideNewSheet();
     if (!closedForGood_) {
         setShownOnScreen(true);
     }

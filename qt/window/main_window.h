@@ -3,6 +3,7 @@
 #include "common/handlers/program_events.h"
 #include "common/handlers/window_layer.h"
 #include "common/window/window_declaration.h"
+#include "qt/window/high_contrast_look.h"
 #include "qt/window/period_timer.h"
 #include "qt/window/text_formats.h"
 
@@ -37,6 +38,9 @@ public:
     // Raises created while still hidden, then shows and activates the window unless a handler
     // of created asked for its destruction.
     void load();
+    // The desktop asks for high contrast, or no longer does; at once, during a run too.
+    void setHighContrast(bool on) { contrastLook_.set(on); }
+    bool isHighContrast() const { return contrastLook_.isOn(); }
 
     std::string caption() const override;
     void setCaption(std::string_view caption) override;
@@ -124,6 +128,7 @@ private:
     PeriodTimer churnTimer_;
     Announcer* announcer_ = nullptr;
     ConvertedFormats convertedFormats_;
+    HighContrastLook contrastLook_{*this};
 
     bool destroyQueued_ = false;
     bool closedForGood_ = false;

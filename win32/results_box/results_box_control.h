@@ -101,6 +101,10 @@ public:
     // unless told otherwise.
     void setDpi(int dpi);
     int dpi() const { return dpi_; }
+    // While high contrast is on the numbers take the system's two inks (contrastInkOf) instead
+    // of their own colours; the box draws itself again at once.
+    void setHighContrast(bool on);
+    bool highContrast() const { return highContrast_; }
 
     // What a screen reader calls the box. It reads the box as a text whose value is the whole
     // text, as a copy puts it on the clipboard.
@@ -202,6 +206,7 @@ private:
     std::unordered_map<int, LaidLine> laid_;
     int topLine_ = 0;
     bool focused_ = false;
+    bool highContrast_ = false;
     bool selecting_ = false;
     int caretHeight_ = 0;
     int wheelRest_ = 0;

@@ -1,6 +1,7 @@
 // The results box's paint: the lines in view, piece by piece in their formats, drawn off the
 // screen and then copied onto it.
 
+#include "common/window/contrast_ink.h"
 #include "win32/results_box/results_box_control.h"
 
 #include <algorithm>
@@ -10,10 +11,16 @@ namespace vintrale::win32 {
 
 namespace {
 
-COLORREF colourOf(std::uint32_t color) {
+COLORREF colourOf(std::uint32_t color, bool highContrast) {
     // 0x00BBGGRR is a COLORREF already; the automatic colour is the system's window text.
-    return color == boxAutomaticColor ? GetSysColor(COLOR_WINDOWTEXT)
-                                      : static_cast<COLORREF>(color & 0x00FFFFFFu);
+    if (color == boxAutomaticColor) {
+        return GetSysColor(COLOR_WINDOWTEXT);
+    }
+    const auto own = static_cast<COLORREF>(color & 0x00FFFFFFu);
+    if (!highContrast) {
+        return own;
+    }
+    return GetSysColor(contrastInkOf(own) == ContrastInk::link ? COLOR_HOTLIGHT : COLOR_WINDOWTEXT);
 }
 
 } // namespace
@@ -66,7 +73,7 @@ void ResultsBoxControl::paintInto(HDC dc, const RECT& client, bool restoreFont) 
                     FillRect(dc, &box, GetSysColorBrush(COLOR_HIGHLIGHT));
                     SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
                 } else {
-                    SetTextColor(dc, colourOf(model_.format(format).color));
+                    SetTextColor(dc, colourOf(model_.format(format).color, highContrast_));
                 }
                 if (font.font != selectedFont) {
                     SelectObject(dc, font.font);
@@ -83,6 +90,12 @@ void ResultsBoxControl::paintInto(HDC dc, const RECT& client, bool restoreFont) 
     if (restoreFont && selectedFont != oldFont) {
         SelectObject(dc, oldFont);
     }
+}
+
+void ResultsBoxControl::setHighContrast(bool on) {
+    highContrast_ = on;
+    // Asked again on a change of the system's colours too: the box draws again either way.
+    InvalidateRect(window_, nullptr, FALSE);
 }
 
 void ResultsBoxControl::onPaint() {

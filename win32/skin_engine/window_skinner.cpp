@@ -2,6 +2,7 @@
 
 #include "win32/skin_engine/hot_button.h"
 #include "win32/skin_engine/skin_painting.h"
+#include "win32/system/contrast_setting.h"
 #include "win32/system/holders.h"
 
 #include <algorithm>
@@ -294,7 +295,9 @@ LRESULT CALLBACK skinProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         forget(window, role);
         return DefSubclassProc(window, message, wParam, lParam);
     }
-    if (state().brushes != nullptr) {
+    // While high contrast is on the window asks for the system's colours: the system draws what
+    // it draws, and the window answers the rest.
+    if (state().brushes != nullptr && !asksForSystemColours(window)) {
         state().hot.seen(window, message, wParam);
         bool handled = false;
         LRESULT result = 0;

@@ -164,6 +164,7 @@ bool MainWindow::create() {
         return false;
     }
     layOutForDpi(dpi_);
+    followContrastSetting(false);
     return true;
 }
 

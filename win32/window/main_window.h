@@ -4,7 +4,9 @@
 #include "common/handlers/window_layer.h"
 #include "common/window/window_declaration.h"
 #include "win32/results_box/box_format.h"
+#include "win32/system/contrast_setting.h"
 #include "win32/system/holders.h"
+#include "win32/window/announcer.h"
 #include "win32/window/period_timer.h"
 
 #include <array>
@@ -52,6 +54,13 @@ public:
     // Raises created while still hidden, then shows and activates the window unless it went.
     void load();
 
+    // Where the window learns whether high contrast is on: the system, unless a test gives it
+    // another. Asked when the window is made and whenever the system says the setting or its
+    // colours changed; the setting must outlive the window.
+    void setContrastSetting(const ContrastSetting& setting) { contrast_ = &setting; }
+    // While it is on the skin steps aside and every control draws in the system's colours.
+    bool highContrast() const { return highContrast_; }
+
     // Null once the window has been destroyed.
     HWND handle() const { return window_.get(); }
     HWND control(ControlRole role) const;
@@ -85,6 +94,8 @@ public:
     void setTimerPeriod(int milliseconds) override;
     void postTimerExpiry() override;
     void runPendingEvents() override;
+    // The tickets, said to a screen reader as the results box's: the focus stays where it is.
+    void announce(std::string_view text) override;
 
     // A hidden top-level menu leaves the menu bar; with nothing left there the bar goes too.
     void setTrayMenuVisible(bool visible) override;
@@ -97,7 +108,6 @@ public:
     // Queued destruction: after the current handler returns the window goes, without a close
     // query.
     void destroyQueued() override;
-    void announce(std::string_view text) override;
     // The control that had the focus last, which gets it back when the window is activated.
     void focusControl(HWND control);
     // Puts every control at its declared place and size at the window's dpi; an edit box whose
@@ -119,6 +129,9 @@ private:
     void onCommand(WPARAM wParam, LPARAM lParam);
     void onDpiChanged(WPARAM dpis, const RECT* suggested);
     LRESULT colourOf(UINT message, HDC dc, HWND control);
+    LRESULT systemColourOf(UINT message, HDC dc, HWND control);
+    // Asks the setting again; draws everything again when it changed or the colours did.
+    void followContrastSetting(bool coloursChanged);
     const ControlDeclaration* declarationOf(HWND control) const;
     void fitOuterSize();
     // Lays the window out for a dpi: the font, every control's place and size, the icons. The
@@ -139,8 +152,12 @@ private:
     IconHandle smallIcon_;
     HCURSOR handCursor_ = nullptr;
     PeriodTimer timer_;
+    Announcer announcer_;
     HWND lastFocus_ = nullptr;
     bool destroyRequested_ = false;
+    const ContrastSetting* contrast_ = &systemContrastSetting;
+    bool highContrast_ = false;
+    static const SystemContrastSetting systemContrastSetting;
     CreationFailure creationFailure_;
 };
 

@@ -1,4 +1,5 @@
 #include "win32/results_box/results_box_control.h"
+#include "win32/system/screen_reader_events.h"
 #include "win32/system/wide_text.h"
 #include "win32/window/main_window.h"
 
@@ -111,6 +112,9 @@ void MainWindow::minimise() {
 void MainWindow::setButtonCaption(Button button, std::string_view caption) {
     if (HWND pushButton = control(roleOfButton(button))) {
         SetWindowTextW(pushButton, wideText(caption).c_str());
+        // Windows raises the name change of the button's window itself, Wine 8 none: told here
+        // for its client object, which a reader holds of the focused button and reads anew.
+        tellNameChanged(pushButton);
     }
 }
 
@@ -128,6 +132,11 @@ void MainWindow::focusCountLabel() {
     if (HWND label = control(ControlRole::countLabel)) {
         focusControl(label);
     }
+}
+
+void MainWindow::announce(std::string_view text) {
+    ResultsBoxControl* box = resultsBox();
+    announcer_.announce(handle(), box != nullptr ? box->handle() : nullptr, wideText(text));
 }
 
 void MainWindow::replaceResults(const std::function<void(ResultsEdit&)>& write) {
@@ -175,10 +184,6 @@ void MainWindow::runPendingEvents() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-}
-
-void MainWindow::announce(std::string_view /*text*/) {
-    // Nothing is said yet: the system's road to a screen reader comes next.
 }
 
 } // namespace vintrale::win32

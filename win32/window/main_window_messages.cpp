@@ -67,6 +67,14 @@ LRESULT MainWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
         return colourOf(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETHIGHCONTRAST) {
+            followContrastSetting(false);
+        }
+        break;
+    case WM_SYSCOLORCHANGE:
+        followContrastSetting(true);
+        break;
     case WM_TIMER:
         timer_.onTimerMessage();
         return 0;
@@ -128,6 +136,7 @@ LRESULT MainWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         PostQuitMessage(0);
         return 0;
     case WM_NCDESTROY:
+        RemovePropW(window, systemColoursMark);
         window_.release();
         controls_.fill(nullptr);
         lastFocus_ = nullptr;
@@ -343,6 +352,9 @@ void MainWindow::onCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT MainWindow::colourOf(UINT message, HDC dc, HWND control) {
+    if (highContrast_) {
+        return systemColourOf(message, dc, control);
+    }
     const ControlDeclaration* declared = declarationOf(control);
     if (message == WM_CTLCOLOREDIT) {
         SetTextColor(dc, RGB(0, 0, 0));

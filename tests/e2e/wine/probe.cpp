@@ -31,7 +31,10 @@
 //                              when no object is found (probe_accessible.cpp)
 //   probe listen CAPTION       prints "ready", then "valuechange CLASS" for each value change
 //                              the window's process tells screen readers of (the client area
-//                              of a window of that class), until its standard input ends
+//                              of a window of that class), "namechange CLASS<TAB>name" for each
+//                              name change and "liveregion CLASS<TAB>name" for each live-region
+//                              change, the name as read when the event came, escaped as above;
+//                              until its standard input ends
 //   probe desktop WIDTHxHEIGHT starts the prefix's desktop, waits until Windows has the primary
 //                              screen at that size, prints "ready", and keeps the desktop up
 //                              until its standard input ends
@@ -365,7 +368,7 @@ int wmain(int argc, wchar_t** argv) {
     } else if (command == L"accessible") {
         status = vintrale::win32::probe::listAccessible(argv[2]);
     } else if (command == L"listen") {
-        status = vintrale::win32::probe::listenForValueChanges(argv[2]);
+        status = vintrale::win32::probe::listenForChanges(argv[2]);
     } else if (command == L"desktop") {
         status = holdDesktop(argv[2]);
     } else if (command == L"version") {

@@ -65,14 +65,47 @@ std::string accessibleLine(HWND child) {
     return line + "\n";
 }
 
-void CALLBACK printValueChange(HWINEVENTHOOK /*hook*/, DWORD /*event*/, HWND window, LONG object,
-                               LONG child, DWORD /*thread*/, DWORD /*time*/) {
+// The name a reader reads of the object an event names, when it comes.
+std::string nameOfEventObject(HWND window, LONG object, LONG child) {
+    IAccessible* accessible = nullptr;
+    VARIANT which;
+    VariantInit(&which);
+    if (FAILED(AccessibleObjectFromEvent(window, static_cast<DWORD>(object),
+                                         static_cast<DWORD>(child), &accessible, &which)) ||
+        accessible == nullptr) {
+        return "(none)";
+    }
+    BSTR name = nullptr;
+    const HRESULT read = accessible->get_accName(which, &name);
+    std::wstring text = name != nullptr ? std::wstring(name, SysStringLen(name)) : L"";
+    SysFreeString(name);
+    VariantClear(&which);
+    accessible->Release();
+    return SUCCEEDED(read) ? escaped(text) : "(none)";
+}
+
+void CALLBACK printEvent(HWINEVENTHOOK /*hook*/, DWORD event, HWND window, LONG object, LONG child,
+                         DWORD /*thread*/, DWORD /*time*/) {
     if (object != OBJID_CLIENT || child != CHILDID_SELF) {
         return;
     }
     wchar_t className[256] = {};
     GetClassNameW(window, className, 256);
-    print("valuechange " + utf8Text(className) + "\n");
+    switch (event) {
+    case EVENT_OBJECT_VALUECHANGE:
+        print("valuechange " + utf8Text(className) + "\n");
+        break;
+    case EVENT_OBJECT_NAMECHANGE:
+        print("namechange " + utf8Text(className) + "\t" +
+              nameOfEventObject(window, object, child) + "\n");
+        break;
+    case EVENT_OBJECT_LIVEREGIONCHANGED:
+        print("liveregion " + utf8Text(className) + "\t" +
+              nameOfEventObject(window, object, child) + "\n");
+        break;
+    default:
+        return;
+    }
     std::fflush(stdout);
 }
 
@@ -100,15 +133,14 @@ int listAccessible(const std::wstring& caption) {
 }
 
 // The events come as messages to this thread; another one waits for the end of the input.
-int listenForValueChanges(const std::wstring& caption) {
+int listenForChanges(const std::wstring& caption) {
     HWND window = findWindow(caption);
     DWORD process = 0;
     if (window == nullptr || GetWindowThreadProcessId(window, &process) == 0) {
         return 1;
     }
-    HWINEVENTHOOK hook =
-        SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
-                        printValueChange, process, 0, WINEVENT_OUTOFCONTEXT);
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED,
+                                         nullptr, printEvent, process, 0, WINEVENT_OUTOFCONTEXT);
     if (hook == nullptr) {
         return 1;
     }

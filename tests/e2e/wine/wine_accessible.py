@@ -1,6 +1,7 @@
 """What a screen reader meets of the Windows program under Wine: its controls through the
 accessibility interface (probe.cpp's accessible command, AccessibleObjectFromWindow), and the
-value changes it tells (probe.cpp's listen command). Used by WineDesktop."""
+value changes, name changes and live-region changes it tells (probe.cpp's listen command). Used
+by WineDesktop and the Windows program's own cases."""
 
 import re
 import subprocess
@@ -36,8 +37,8 @@ def read_controls(desk, caption):
 
 
 class ValueChangeListener:
-    """The probe's listen command: the value changes the program tells screen readers of, as
-    they come."""
+    """The probe's listen command: the changes the program tells screen readers of, as they
+    come."""
 
     def __init__(self, desk, caption):
         self.lines = []
@@ -54,7 +55,20 @@ class ValueChangeListener:
 
     def _read(self):
         for line in self._process.stdout:
-            self.lines.append(line.decode("utf-8").strip())
+            self.lines.append(line.decode("utf-8").rstrip("\r\n"))
 
     def told(self, window_class):
         return self.lines.count(f"valuechange {window_class}")
+
+    def _named(self, kind, window_class):
+        start = f"{kind} {window_class}\t"
+        return [_unescaped(line[len(start):]) for line in list(self.lines)
+                if line.startswith(start)]
+
+    def name_changes(self, window_class):
+        """The names read at each name change of a control of that class, in order."""
+        return self._named("namechange", window_class)
+
+    def live_regions(self):
+        """What each live-region change read, in order: the text a reader says."""
+        return self._named("liveregion", "Static")

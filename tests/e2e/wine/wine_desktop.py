@@ -260,7 +260,7 @@ class WineDesktop(DesktopFixture, Desktop):
     def focus_mark(self, box):
         """The text of the control that holds the keyboard focus, as Windows has it."""
         active = self.probe("active", "-") or ""
-        return (active.rstrip("\n").split("\t") + ["", "", ""])[2]
+        return (active.rstrip("\r\n").split("\t") + ["", "", ""])[2]
 
     def text_names(self, win):
         return [c["name"] for c in wine_accessible.read_controls(self, self.window_name(win))
