@@ -7,6 +7,7 @@
 #include "qt/system/carried_files.h"
 #include "qt/system/utf8.h"
 #include "qt/window/accessible_names.h"
+#include "qt/window/announcer.h"
 #include "qt/window/control_behaviours.h"
 
 #include <QAction>
@@ -139,6 +140,7 @@ MainWindow::MainWindow()
 
     buildControls();
     nameControlsForAssistiveTechnology(*this);
+    announcer_ = new Announcer(this);
     raiseEventsFromControls();
 
     move(centredOnPrimaryScreen());

@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace vintrale::qt {
 
+class Announcer;
 class ResultsBox;
 
 // The program's one window, built from its declaration. Handlers reach it only as their window
@@ -125,6 +126,7 @@ private:
     QLabel* countLabel_ = nullptr;
     ResultsBox* resultsBox_ = nullptr;
     PeriodTimer churnTimer_;
+    Announcer* announcer_ = nullptr;
     ConvertedFormats convertedFormats_;
     HighContrastLook contrastLook_{*this};
 

@@ -1,5 +1,6 @@
 #include "qt/results_box/results_box.h"
 #include "qt/system/utf8.h"
+#include "qt/window/announcer.h"
 #include "qt/window/main_window.h"
 
 #include <QCheckBox>
@@ -106,6 +107,9 @@ void MainWindow::setButtonCaption(Button button, std::string_view caption) {
         break;
     }
     pushButton->setText(toQString(caption));
+    if (pushButton->hasFocus()) {
+        retellFocus(pushButton);
+    }
 }
 
 bool MainWindow::isTimedModeChecked() const {
@@ -173,8 +177,8 @@ void MainWindow::popUpTrayMenu() {
     trayMenu_->popup(QCursor::pos() + QPoint(3, 3));
 }
 
-void MainWindow::announce(std::string_view /*text*/) {
-    // Nothing is said yet: the toolkit's road to a screen reader comes next.
+void MainWindow::announce(std::string_view text) {
+    announcer_->say(toQString(text));
 }
 
 void MainWindow::destroyQueued() {

@@ -5,6 +5,7 @@
 #include "qt/system/clipboard.h"
 #include "qt/system/message_box.h"
 #include "qt/system/tray_icon.h"
+#include "qt/window/announcer.h"
 #include "qt/window/period_timer.h"
 
 #include <QLoggingCategory>
@@ -56,6 +57,18 @@ public:
     ~ProbedTrayAvailability() { setTrayAvailabilityProbe({}); }
     ProbedTrayAvailability(const ProbedTrayAvailability&) = delete;
     ProbedTrayAvailability& operator=(const ProbedTrayAvailability&) = delete;
+};
+
+// The events the window raises for assistive technology beyond Qt's own, each shown to the
+// observer as it is raised.
+class ObservedAccessibleEvents {
+public:
+    explicit ObservedAccessibleEvents(std::function<void(QAccessibleEvent&)> observer) {
+        setAccessibleEventObserver(std::move(observer));
+    }
+    ~ObservedAccessibleEvents() { setAccessibleEventObserver({}); }
+    ObservedAccessibleEvents(const ObservedAccessibleEvents&) = delete;
+    ObservedAccessibleEvents& operator=(const ObservedAccessibleEvents&) = delete;
 };
 
 // Another library carried as the skin engine, byte for byte: the only one the program will load.
