@@ -20,8 +20,8 @@ struct SkinLook {
     GdiColour buttonText = 0xffffff;   //
     GdiColour buttonBorder = 0xd84e1d; //
     int buttonRadius = 6;              //
-    GdiColour buttonHoverFill = 0xf6823b;
-    GdiColour buttonHoverBorder = 0xeb6325;
+    GdiColour buttonHoverFill = 0xd84e1d; // darker, not lighter: white stays above 4.5:1 on it
+    GdiColour buttonHoverBorder = 0xaf401e;
     GdiColour buttonPressedFill = 0xaf401e;
     GdiColour buttonPressedBorder = 0x8a3a1e;
     GdiColour buttonFocusBorder = 0x542517;
