@@ -24,7 +24,9 @@ public:
 // while their root window (or that window's owner) carries it.
 inline constexpr const wchar_t* systemColoursMark = L"Vintrale.SystemColours";
 
-// Whether the window's root window, or the owner of that root, carries the mark.
+// Whether the window's root window, or the owner of that root, carries the mark; for a dialog box
+// that no window owns (the program's message boxes are task-modal, with no owner), whether any
+// top-level window of its thread does.
 bool asksForSystemColours(HWND window);
 
 } // namespace vintrale::win32

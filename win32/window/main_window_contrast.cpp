@@ -6,6 +6,16 @@
 
 namespace vintrale::win32 {
 
+namespace {
+
+BOOL CALLBACK redrawTopLevel(HWND window, LPARAM /*unused*/) {
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    return TRUE;
+}
+
+} // namespace
+
 const SystemContrastSetting MainWindow::systemContrastSetting;
 
 void MainWindow::followContrastSetting(bool coloursChanged) {
@@ -35,8 +45,9 @@ void MainWindow::followContrastSetting(bool coloursChanged) {
                              SWP_NOACTIVATE);
         }
     }
-    RedrawWindow(window, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    // A message box up now follows the window (it asks the thread's windows), so it is drawn
+    // again too.
+    EnumThreadWindows(GetCurrentThreadId(), &redrawTopLevel, 0);
 }
 
 LRESULT MainWindow::systemColourOf(UINT message, HDC dc, HWND control) {

@@ -5,6 +5,7 @@
 #include "tests/support/fake_reasons.h"
 #include "tests/win32/window_support/message_pump.h"
 #include "tests/win32/window_support/test_files.h"
+#include "win32/system/contrast_setting.h"
 #include "win32/system/file_steps.h"
 #include "win32/system/skin_engine_loader.h"
 #include "win32/system/wide_text.h"
@@ -215,6 +216,42 @@ TEST_F(SkinEngineTest, SkinsTheThreadsWindowsThereBeforeAndMadeAfter) {
     EXPECT_EQ(GetModuleHandleW(wideText(enginePath_).c_str()), nullptr);
     EXPECT_NE(pixelOf(before, 5, 12), button);
     EXPECT_NE(make(L"BUTTON", WS_CHILD | BS_PUSHBUTTON, window, 0, 0, 10, 10), nullptr);
+}
+
+// While a window carries the mark of high contrast the skin steps aside for it and its controls,
+// and for a message box that no window owns, which asks the windows of its thread.
+TEST_F(SkinEngineTest, StepsAsideWhereTheWindowAsksForTheSystemsColours) {
+    placeEngine("skin_engine_under_test.dll");
+    ASSERT_TRUE(binding_.bind(folder_, carried_, reasons_));
+    HWND window =
+        make(windowClass(), WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, nullptr, 0, 0, 300, 200);
+    ASSERT_NE(window, nullptr) << "no desktop to make windows on";
+    HWND pressable = make(L"BUTTON", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, window, 20, 30, 80, 24);
+    // A message box is a window of the system's dialog class with no owner.
+    HWND box = make(L"#32770", WS_POPUP | WS_CAPTION, nullptr, 0, 0, 200, 100);
+    ASSERT_NE(box, nullptr);
+    HWND boxButton = make(L"BUTTON", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, box, 20, 30, 80, 24);
+    ASSERT_EQ(attach(std::string(".SHE\0", 5) + testSheet), 0);
+
+    const struct {
+        const char* what;
+        bool marked;
+        bool skinned;
+    } steps[] = {
+        {"before", false, true},
+        {"marked", true, false},
+        {"the mark taken off", false, true},
+    };
+    for (const auto& step : steps) {
+        if (step.marked) {
+            SetPropW(window, systemColoursMark, window);
+        } else {
+            RemovePropW(window, systemColoursMark);
+        }
+        EXPECT_EQ(pixelOf(pressable, 5, 12) == button, step.skinned) << step.what;
+        EXPECT_EQ(pixelOf(boxButton, 5, 12) == button, step.skinned) << step.what << ", the box";
+        EXPECT_EQ(labelBackground(pressable) == background, step.skinned) << step.what;
+    }
 }
 
 // The pointer on a push button lights it. Once the pointer rests there the system no longer
