@@ -1,5 +1,7 @@
 #include "win32/system/described_accessible.h"
 
+#include "win32/system/system_library.h"
+
 #include <atomic>
 #include <oleacc.h>
 #include <utility>
@@ -16,12 +18,6 @@ struct AccessibilityLibrary {
     ResultFromObject resultFromObject = nullptr;
 };
 
-template <typename Function> Function exported(HMODULE library, const char* name) {
-    // GetProcAddress hands out every export as the same pointer type; these have the shapes
-    // above.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
-}
-
 // Loaded the first time a screen reader asks, from the system folder only; null when the system
 // has none.
 const AccessibilityLibrary* accessibilityLibrary() {
@@ -29,8 +25,9 @@ const AccessibilityLibrary* accessibilityLibrary() {
         AccessibilityLibrary found;
         if (HMODULE module = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
             found.createStandardObject =
-                exported<CreateStandardObject>(module, "CreateStdAccessibleObject");
-            found.resultFromObject = exported<ResultFromObject>(module, "LresultFromObject");
+                exportedFunction<CreateStandardObject>(module, "CreateStdAccessibleObject");
+            found.resultFromObject =
+                exportedFunction<ResultFromObject>(module, "LresultFromObject");
         }
         return found;
     }();

@@ -1,6 +1,7 @@
 #include "win32/system/display_dpi.h"
 
 #include "win32/system/holders.h"
+#include "win32/system/system_library.h"
 
 namespace vintrale::win32 {
 
@@ -9,10 +10,7 @@ namespace {
 // The calls for a dpi of its own arrived with Windows 10 1607; the program still starts on
 // Windows 7, so they are looked up rather than imported.
 template <typename Function> Function userFunction(const char* name) {
-    HMODULE user = GetModuleHandleW(L"user32.dll");
-    const FARPROC found = user != nullptr ? GetProcAddress(user, name) : nullptr;
-    // Through the one function type that casts to every other without a warning.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
+    return exportedFunction<Function>(GetModuleHandleW(L"user32.dll"), name);
 }
 
 using DpiForWindow = UINT(WINAPI*)(HWND);

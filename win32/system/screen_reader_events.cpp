@@ -30,12 +30,6 @@ struct AutomationLibrary {
     RaiseNotification raiseNotification = nullptr;
 };
 
-template <typename Function> Function exported(HMODULE library, const char* name) {
-    // GetProcAddress hands out every export as the same pointer type; these have the shapes
-    // above.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
-}
-
 // From the system folder only, the first time something is announced; null where the system has
 // no notification call (Wine 8's library has none).
 const AutomationLibrary* automationLibrary() {
@@ -43,9 +37,9 @@ const AutomationLibrary* automationLibrary() {
         AutomationLibrary found;
         if (HMODULE module = loadSystemLibrary(L"uiautomationcore.dll")) {
             found.hostProvider =
-                exported<HostProviderFromWindow>(module, "UiaHostProviderFromHwnd");
+                exportedFunction<HostProviderFromWindow>(module, "UiaHostProviderFromHwnd");
             found.raiseNotification =
-                exported<RaiseNotification>(module, "UiaRaiseNotificationEvent");
+                exportedFunction<RaiseNotification>(module, "UiaRaiseNotificationEvent");
         }
         return found;
     }();

@@ -18,4 +18,14 @@ void keepLibrarySearchInSystemFolder();
 // when there is none.
 HMODULE loadSystemLibrary(const wchar_t* name);
 
+// The library's export of that name as the function type it has; null when there is none (a
+// call a newer Windows has, looked up rather than imported so that the program still starts on
+// an older one).
+template <typename Function> Function exportedFunction(HMODULE library, const char* name) {
+    const FARPROC found = library != nullptr ? GetProcAddress(library, name) : nullptr;
+    // GetProcAddress hands out every export as the same pointer type; cast through the one
+    // function type that casts to every other without a warning.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
+}
+
 } // namespace vintrale::win32

@@ -18,12 +18,9 @@ const FineClock& fineClock() {
     static const FineClock clock = [] {
         FineClock found;
         if (HMODULE winmm = loadSystemLibrary(L"winmm.dll")) {
-            // GetProcAddress hands out every export as the same pointer type; these have the
-            // shape above. The library stays loaded for the life of the process.
-            found.begin = reinterpret_cast<PeriodCall>(
-                reinterpret_cast<void (*)()>(GetProcAddress(winmm, "timeBeginPeriod")));
-            found.end = reinterpret_cast<PeriodCall>(
-                reinterpret_cast<void (*)()>(GetProcAddress(winmm, "timeEndPeriod")));
+            // The library stays loaded for the life of the process.
+            found.begin = exportedFunction<PeriodCall>(winmm, "timeBeginPeriod");
+            found.end = exportedFunction<PeriodCall>(winmm, "timeEndPeriod");
         }
         if (found.begin == nullptr || found.end == nullptr) {
             found = {};
