@@ -46,10 +46,7 @@ private:
 
 } // namespace
 
-Announcer::Announcer(QWidget* window) : QObject(window) {
-    // Qt keeps the interface and drops it when the announcer goes.
-    QAccessible::registerAccessibleInterface(new AnnouncerAccessible(this));
-}
+Announcer::Announcer(QWidget* window) : QObject(window) {}
 
 QWidget* Announcer::window() const {
     return static_cast<QWidget*>(parent());
@@ -57,6 +54,13 @@ QWidget* Announcer::window() const {
 
 void Announcer::say(const QString& text) {
     text_ = text;
+    // A new object for every announcement: a screen reader keeps the names of the objects it
+    // met, and would read the last announcement's text again from the same one. Qt keeps the
+    // interface and drops it when the announcer goes.
+    if (told_ != 0) {
+        QAccessible::deleteAccessibleInterface(told_);
+    }
+    told_ = QAccessible::registerAccessibleInterface(new AnnouncerAccessible(this));
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     raise(shown);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -27,6 +28,7 @@ public:
 
 private:
     QString text_;
+    QAccessible::Id told_ = 0; // the interface of the last announcement, 0 before the first
 };
 
 // Has a screen reader read the focused control again, as when the focus comes to it, after a

@@ -5,6 +5,7 @@
 #include <QAccessibleEvent>
 #include <QApplication>
 #include <QPushButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -56,17 +57,22 @@ protected:
     }};
 };
 
-// Each announcement shows the window's notification once, named by the text, and neither the
-// focus nor the window's own texts move.
+// Each announcement shows the window's notification once, named by the text, as an object a
+// screen reader has not met (one that keeps the names it met would read the last text again),
+// and neither the focus nor the window's own texts move.
 TEST_F(Announcements, EachAnnouncementShowsTheWindowsNotificationOnceWithItsText) {
     auto* focused = control<QPushButton>("按钮1");
     focused->setFocus();
-    const std::string tickets = "共2注\n01 02 03 04 05 06 +07\n08 09 10 11 12 13 +14";
-    for (int time = 0; time < 2; ++time) {
+    const std::string runs[] = {"共2注\n01 02 03 04 05 06 +07\n08 09 10 11 12 13 +14",
+                                "共1注\n02 03 04 05 06 07 +08"};
+    std::vector<QAccessible::Id> told;
+    for (const std::string& tickets : runs) {
         seen.clear();
         window().announce(tickets);
         const std::vector<SeenEvent> shown = ofType(QAccessible::ObjectShow);
-        ASSERT_EQ(shown.size(), 1u) << time;
+        ASSERT_EQ(shown.size(), 1u) << tickets;
+        EXPECT_EQ(std::count(told.begin(), told.end(), shown[0].id), 0) << "an object met before";
+        told.push_back(shown[0].id);
         EXPECT_EQ(shown[0].role, QAccessible::Notification);
         EXPECT_EQ(shown[0].name, toQString(tickets));
         EXPECT_EQ(shown[0].parent, QAccessible::queryAccessibleInterface(&window()));
