@@ -11,6 +11,10 @@
       prints, as JSON, the names of the text controls (edits, the results box) inside the window.
   atspi_probe.py listen <application> <control name>
       prints "ready", then one JSON line for every text insertion the control announces.
+  atspi_probe.py tell <application>
+      prints "ready", then one JSON line for each thing a screen reader would say of the
+      application unasked: a notification that shows ({"announcement": its name}) and a push
+      button that takes the focus ({"focus": its name}).
 """
 
 import json
@@ -103,6 +107,31 @@ def listen(app_name, control_name):
     pyatspi.Registry.start()
 
 
+def tell(app_name):
+    application(app_name)
+
+    def ours(source):
+        try:
+            return source is not None and source.getApplication().name == app_name
+        except Exception:  # an object gone while its event was on the way
+            return False
+
+    def shown(event):
+        if event.detail1 == 1 and ours(event.source) and \
+                event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            print(json.dumps({"announcement": event.source.name}, ensure_ascii=False), flush=True)
+
+    def focused(event):
+        if event.detail1 == 1 and ours(event.source) and \
+                event.source.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+            print(json.dumps({"focus": event.source.name}, ensure_ascii=False), flush=True)
+
+    pyatspi.Registry.registerEventListener(shown, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
+    print("ready", flush=True)
+    pyatspi.Registry.start()
+
+
 def main(argv):
     if len(argv) == 5 and argv[1] == "read":
         read(*argv[2:])
@@ -118,6 +147,9 @@ def main(argv):
         return 0
     if len(argv) == 4 and argv[1] == "listen":
         listen(*argv[2:])
+        return 0
+    if len(argv) == 3 and argv[1] == "tell":
+        tell(argv[2])
         return 0
     print(__doc__, file=sys.stderr)
     return 2

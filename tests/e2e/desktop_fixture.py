@@ -21,7 +21,13 @@ anything else runs on one desktop only and lives in a module named for it.
 """
 
 import abc
+import collections
 import os
+
+# What a screen reader was told unasked so far: announcements() gives each text told (lines ended
+# by "\n"), captions() the names push buttons were told by, in order (a system may tell one name
+# twice in a row, as when a press also moves the focus to the button).
+ScreenReaderHeard = collections.namedtuple("ScreenReaderHeard", "announcements captions")
 
 
 class DesktopFixture(abc.ABC):
@@ -64,6 +70,10 @@ class DesktopFixture(abc.ABC):
         """Starts hearing what the program tells screen readers of its results box; returns a
         function giving what was told so far, one entry per time: the text told, or None where the
         system tells only that the value changed."""
+
+    @abc.abstractmethod
+    def listen_to_screen_reader(self, program):
+        """Starts hearing what the program tells screen readers unasked; a ScreenReaderHeard."""
 
     @abc.abstractmethod
     def window_frame(self, win):

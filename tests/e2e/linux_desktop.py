@@ -8,7 +8,7 @@ for the programs it starts, and reads their buttons through atspi_probe.py.
 import json
 import os
 
-from desktop_fixture import DesktopFixture
+from desktop_fixture import DesktopFixture, ScreenReaderHeard
 from harness import Desktop, HarnessError, wait_until
 from program import CAPTION, RESULTS_NAME
 from session_bus import SessionBus
@@ -93,6 +93,16 @@ class LinuxDesktop(DesktopFixture, Desktop):
         return lambda: [told["text"] if told["offset"] == 0 else told
                         for told in (json.loads(line) for line in listener.all()
                                      if line.startswith("{"))]
+
+    def listen_to_screen_reader(self, program):
+        listener = self._reader().start_python([ATSPI_PROBE, "tell", program.name], "teller")
+        listener.wait_for("ready", "the listener to register")
+        told = lambda kind: [heard[kind] for heard in  # noqa: E731
+                             (json.loads(line) for line in listener.all() if line.startswith("{"))
+                             if kind in heard]
+        # A caption is told as the button taking the focus anew.
+        return ScreenReaderHeard(announcements=lambda: told("announcement"),
+                                 captions=lambda: told("focus"))
 
     def _program_of(self, win):
         for program in self.programs:

@@ -3,8 +3,8 @@ Linux, through the accessibility interface under Wine."""
 
 from desktop_fixture import open_desktop
 from harness import wait_until
-from program import (RESULTS_BOX, RESULTS_NAME, START, START_STOP, STOP, check_tickets,
-                     copy_results, wait_button)
+from program import (RESULTS_BOX, RESULTS_NAME, SECONDS, START, START_STOP, STOP, TIMED_MODE,
+                     check_tickets, copy_results, set_line_edit, wait_button)
 
 # What the count box 编辑框2 and the seconds box 编辑框1 are called (the label in front of the
 # seconds box says something else).
@@ -53,4 +53,54 @@ def results_box_reads_as_copied_and_a_run_is_told_once(executable):
         for name in EDIT_NAMES:
             edit = desk.read_accessible(win, name)
             assert edit is not None and edit["role"] == "text" and edit["editable"], (name, edit)
+        assert program.running()
+
+
+# How many tickets a run's announcement reads out, after the count.
+ANNOUNCED_TICKETS = 5
+
+
+def announcement_of(tickets):
+    lines = tickets.splitlines()
+    return "\n".join([f"共{len(lines)}注", *lines[:ANNOUNCED_TICKETS]])
+
+
+def start_button_captions(names):
+    """The start button's captions among the names told, a name told twice in a row once."""
+    names = [name for name in names if name in (START, STOP)]
+    return [name for i, name in enumerate(names) if i == 0 or names[i - 1] != name]
+
+
+def run_ends_and_captions_are_told_to_a_screen_reader(executable):
+    with open_desktop(executable, controls=True) as desk:
+        program = desk.start_program()
+        win = desk.main_window(program)
+        heard = desk.listen_to_screen_reader(program)
+
+        # A run stopped with the button, the focus on it all along: each new caption, then the
+        # tickets the run ended with.
+        desk.click_child(win, *START_STOP)
+        wait_button(desk, win, STOP)
+        wait_until(lambda: heard.captions()[-1:] == [STOP], "the caption 停止算号 to be told")
+        desk.click_child(win, *START_STOP)
+        wait_button(desk, win, START)
+        wait_until(lambda: heard.captions()[-1:] == [START], "the caption 开始算号 to be told")
+        wait_until(heard.announcements, "the stopped run's tickets to be told")
+        stopped = copy_results(desk, win)
+        check_tickets(stopped, 5)
+        assert heard.announcements() == [announcement_of(stopped)], heard.announcements()
+
+        # A timed run of one second that ends by itself.
+        desk.click_child(win, *TIMED_MODE)
+        set_line_edit(desk, win, SECONDS, "1")
+        desk.click_child(win, *START_STOP)
+        wait_until(lambda: len(heard.announcements()) >= 2, "the timed run's tickets to be told")
+        wait_button(desk, win, START)
+        timed = copy_results(desk, win)
+        check_tickets(timed, 5)
+        # Each run told once: by the copy's end a second telling would have come.
+        assert heard.announcements() == [announcement_of(stopped), announcement_of(timed)], \
+            heard.announcements()
+        assert start_button_captions(heard.captions())[-4:] == [STOP, START, STOP, START], \
+            heard.captions()
         assert program.running()

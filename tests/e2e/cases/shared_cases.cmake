@@ -43,7 +43,8 @@ set(VINTRALE_E2E_SHARED_CASES
 
     security planted_engine_is_never_run
 
-    accessibility results_box_reads_as_copied_and_a_run_is_told_once)
+    accessibility results_box_reads_as_copied_and_a_run_is_told_once
+    accessibility run_ends_and_captions_are_told_to_a_screen_reader)
 
 # vintrale_e2e_shared_cases(<function>): calls <function>(<topic> <case>) for each shared case.
 function(vintrale_e2e_shared_cases register)

@@ -12,6 +12,7 @@ from waiting import HarnessError, die_with_parent, wait_until
 ROLE_SYSTEM_TEXT = 0x2A
 STATE_SYSTEM_READONLY = 0x40
 RESULTS_BOX_CLASS = "VintraleResultsBox"
+BUTTON_CLASS = "Button"  # the window class of the push buttons
 
 _ESCAPES = {"\\": "\\", "t": "\t", "r": "\r", "n": "\n"}
 

@@ -33,7 +33,7 @@ import shutil
 import subprocess
 import time
 
-from desktop_fixture import DesktopFixture
+from desktop_fixture import DesktopFixture, ScreenReaderHeard
 from harness import Desktop, HarnessError, Program, SkipCase
 from program import CAPTION
 from waiting import DEFAULT_TIMEOUT, die_with_parent, wait_until
@@ -287,6 +287,15 @@ class WineDesktop(DesktopFixture, Desktop):
         listener = wine_accessible.ValueChangeListener(self, self.window_name(
             self.main_window(program)))
         return lambda: [None] * listener.told(wine_accessible.RESULTS_BOX_CLASS)
+
+    def listen_to_screen_reader(self, program):
+        listener = wine_accessible.ValueChangeListener(self, self.window_name(
+            self.main_window(program)))
+        # The tickets come as a live region's name, with the line ends Windows' text keeps; a
+        # caption as the button's name change.
+        return ScreenReaderHeard(
+            announcements=lambda: [told.replace("\r", "") for told in listener.live_regions()],
+            captions=lambda: listener.name_changes(wine_accessible.BUTTON_CLASS))
 
     def window_frame(self, win):
         # Read once the window manager has framed and placed the window, which Wine follows:
