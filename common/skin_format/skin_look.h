@@ -11,15 +11,15 @@ using GdiColour = std::uint32_t;
 // What the Win32 engine paints with, read from the same style sheet the Linux engine applies,
 // so that one file decides the look of both. What the sheet does not give keeps these values.
 struct SkinLook {
-    GdiColour background = 0xf7f2ee;   // windows and the parts of them outside any card
-    GdiColour cardFill = 0xffffff;     // group boxes: white rounded cards
-    GdiColour cardBorder = 0xe5dbd4;   //
-    int cardRadius = 8;                //
-    GdiColour text = 0x3b291e;         // labels and check boxes
-    GdiColour buttonFill = 0xeb6325;   // push buttons: flat, blue, white text
-    GdiColour buttonText = 0xffffff;   //
-    GdiColour buttonBorder = 0xd84e1d; //
-    int buttonRadius = 6;              //
+    GdiColour background = 0xf7f2ee;      // windows and the parts of them outside any card
+    GdiColour cardFill = 0xffffff;        // group boxes: white rounded cards
+    GdiColour cardBorder = 0xe5dbd4;      //
+    int cardRadius = 8;                   //
+    GdiColour text = 0x3b291e;            // labels and check boxes
+    GdiColour buttonFill = 0xeb6325;      // push buttons: flat, blue, white text
+    GdiColour buttonText = 0xffffff;      //
+    GdiColour buttonBorder = 0xd84e1d;    //
+    int buttonRadius = 6;                 //
     GdiColour buttonHoverFill = 0xd84e1d; // darker, not lighter: white stays above 4.5:1 on it
     GdiColour buttonHoverBorder = 0xaf401e;
     GdiColour buttonPressedFill = 0xaf401e;
