@@ -80,9 +80,11 @@ def hears_controls_captions_tickets_and_whole_lines(executable):
 
             # A timed run of one second, ended by the program: the caption comes back and the
             # tickets are told with no key pressed.
-            for _ in range(4):
-                desk.key(win, "Tab")
-            player.press("space", r"^checked", "定时 checked")
+            # Each Tab waits for Orca: one still behind on the focus would read the check box
+            # whole at the space, not its new state alone.
+            for name, role in TAB_CYCLE[2:6]:
+                player.press("Tab", rf"^{re.escape(name)} {role}", f"{name} {role}")
+            player.press("space", r"(^|check box )checked", "定时 checked")
             player.press("Tab", r"^定时秒数 text", "the seconds box")
             desk.key(win, "1")
             player.press("Tab", r"^注数 text", "the count box")
@@ -98,8 +100,8 @@ def hears_controls_captions_tickets_and_whole_lines(executable):
             assert len(told) == 2, told
 
             # The results box line by line: each line whole, its last digit included.
-            for _ in range(3):
-                desk.key(win, "Tab")
+            for name, role in TAB_CYCLE[2:5]:
+                player.press("Tab", rf"^{re.escape(name)} {role}", f"{name} {role}")
             lines = player.results().splitlines()
             desk.key(win, "ctrl+Home")
             for key, line in [("Down", n) for n in range(1, COUNT)] + \
