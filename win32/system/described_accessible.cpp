@@ -23,7 +23,7 @@ struct AccessibilityLibrary {
 const AccessibilityLibrary* accessibilityLibrary() {
     static const AccessibilityLibrary library = [] {
         AccessibilityLibrary found;
-        if (HMODULE module = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
+        if (HMODULE module = loadSystemLibrary(L"oleacc.dll")) {
             found.createStandardObject =
                 exportedFunction<CreateStandardObject>(module, "CreateStdAccessibleObject");
             found.resultFromObject =
